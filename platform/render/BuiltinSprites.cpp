@@ -39,7 +39,7 @@ constexpr std::array<TileFace, kTileKindCount> kFaces{{
     {{75, 0, 130, 255}, "\u262F"},     // 22 yin yang, indigo
     {{85, 105, 125, 255}, "\u2699"},   // 23 gear, slate
     {{45, 45, 45, 255}, "\u265E"},     // 24 knight, black
-    {{235, 160, 85, 255}, "\u231B"},   // 25 hourglass, peach
+    {{235, 160, 85, 255}, "\u265C"},   // 25 rook, peach
     {{70, 200, 150, 255}, "\u2709"},   // 26 envelope, mint
     {{55, 115, 165, 255}, "\u260E"},   // 27 telephone, steel blue
     {{200, 80, 110, 255}, "\u2603"},   // 28 snowman, rose

@@ -47,7 +47,7 @@ public:
 
     // Splits at line feeds, then wraps words to wrapWidth (0 = no wrapping). A word
     // longer than the width is broken between characters.
-    TextLayout Layout(std::string_view utf8, float pixelSize, bool bold, float wrapWidth = 0);
+    TextLayout Layout(std::string_view utf8, float pixelSize, bool bold = false, float wrapWidth = 0);
 
     // One line, white with anti-aliased alpha, as wide as the line measures.
     Image RenderLine(std::string_view utf8, float pixelSize, bool bold);
