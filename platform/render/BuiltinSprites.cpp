@@ -239,7 +239,7 @@ void RegisterBuiltinSprites(SpriteLibrary& lib) {
     }));
     lib.Register("ui/star", Fixed(64, 64, [](SpritePainter& p, Image&) { p.Glyph("\u2605", {32, 32}, 60, kGold); }));
     lib.Register("ui/gear", Fixed(96, 96, [](SpritePainter& p, Image&) { Badge(p, {90, 110, 140, 255}, "\u2699"); }));
-    lib.Register("ui/finger", Fixed(64, 64, [](SpritePainter& p, Image&) { p.Glyph("\u261D", {32, 32}, 60, Color::White()); }));
+    lib.Register("ui/finger", Fixed(64, 64, [](SpritePainter& p, Image&) { p.Glyph("\u261B", {32, 32}, 60, Color::White()); }));
     lib.Register("ui/arrow", Fixed(64, 64, [](SpritePainter& p, Image&) { p.Glyph("\u25B6", {32, 32}, 52, Color::White()); }));
     lib.Register("ui/prop_back", Fixed(96, 96, [](SpritePainter& p, Image&) { Badge(p, {50, 130, 220, 255}, "\u21B6"); }));
     lib.Register("ui/prop_remove", Fixed(96, 96, [](SpritePainter& p, Image&) { Badge(p, {235, 120, 40, 255}, "\u2B06"); }));
