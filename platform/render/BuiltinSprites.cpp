@@ -42,7 +42,7 @@ constexpr std::array<TileFace, kTileKindCount> kFaces{{
     {{235, 160, 85, 255}, "\u265C"},   // 25 rook, peach
     {{70, 200, 150, 255}, "\u2709"},   // 26 envelope, mint
     {{55, 115, 165, 255}, "\u260E"},   // 27 telephone, steel blue
-    {{200, 80, 110, 255}, "\u2603"},   // 28 snowman, rose
+    {{200, 80, 110, 255}, "\u2638"},   // 28 wheel, rose
     {{175, 210, 55, 255}, "\u2714"},   // 29 check, yellow-green
 }};
 
