@@ -9,6 +9,10 @@
 #include "platform/render/SdlRenderer.h"
 #include "tests/platform/render/XvfbServer.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 // Last: X11's headers define macros (None, Bool, …) that clash with ordinary names.
 #include <SDL.h>
 #include <SDL_syswm.h>
@@ -62,6 +66,11 @@ TEST(SdlWindowXvfbTest, DrawsInAShownWindowAndReportsAClickAtItsScreenPosition) 
     setenv("SDL_VIDEODRIVER", "x11", 1);
 
     {
+#if defined(__SANITIZE_ADDRESS__)
+        // The X client libraries and the GL driver SDL loads keep a few allocations for
+        // the process's life; they are not ours to free.
+        __lsan::ScopedDisabler notOurLeaks;
+#endif
         // The window is half the screen's size, so positions must be mapped.
         auto renderer = SdlRenderer::Create({.title = "xvfb test", .window = {320, 240}, .screen = {640, 480}});
         ASSERT_TRUE(renderer) << SDL_GetError();
