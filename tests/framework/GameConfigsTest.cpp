@@ -6,7 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "FakeCurrencyLedger.h"
-#include "TempStore.h"
+#include "tests/support/TempStore.h"
 #include "framework/data/LocalData.h"
 #include "framework/config/CurrencyConfig.h"
 #include "framework/config/WithdrawConfig.h"
@@ -187,7 +187,7 @@ TEST_F(GameConfigsTest, ManagerModulesReadThroughTheSameReader) {
 }
 
 TEST_F(GameConfigsTest, PropCountsStartFromTheConfiguredFreeUsesOnceTheConfigurationIsRead) {
-    test_support::TempStore store;
+    testing_support::TempStore store;
     LocalData::SetFreePropCountSource(nullptr);
     {
         platform::LogCapture log;

@@ -7,7 +7,7 @@
 
 #include "framework/config/GameCommonConfig.h"
 #include "framework/level/LevelPacking.h"
-#include "TempStore.h"
+#include "tests/support/TempStore.h"
 #include "framework/data/EncryptedPrefs.h"
 #include "platform/core/Log.h"
 
@@ -35,7 +35,7 @@ GameCommonConfig Common(std::vector<LevelEntry> levels) {
 
 class LevelChoiceTest : public ::testing::Test {
 protected:
-    test_support::TempStore store;
+    testing_support::TempStore store;
     platform::Random random{42};
     RandomLevelRecord Record() { return LevelChoice::ReadRecord(); }
 };

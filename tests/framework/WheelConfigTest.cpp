@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "TempStore.h"
+#include "tests/support/TempStore.h"
 #include "framework/data/EncryptedPrefs.h"
 #include "platform/core/Log.h"
 
 using framework::EncryptedPrefs;
-using framework::test_support::TempStore;
+using testing_support::TempStore;
 using framework::WheelConfig;
 using framework::WheelItemConfig;
 

@@ -6,7 +6,7 @@
 #include "platform/services/KeyValueStore.h"
 #include "tests/support/TempDir.h"
 
-namespace framework::test_support {
+namespace testing_support {
 
 class TempStore {
 public:
@@ -25,7 +25,7 @@ public:
     platform::KeyValueStore& Raw() { return platform::KeyValueStore::Default(); }
 
 private:
-    testing_support::TempDir dir_;
+    TempDir dir_;
 };
 
-}  // namespace framework::test_support
+}  // namespace testing_support
