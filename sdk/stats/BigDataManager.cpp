@@ -1,0 +1,284 @@
+#include "sdk/stats/BigDataManager.h"
+
+#include <algorithm>
+#include <exception>
+#include <system_error>
+
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/services/Files.h"
+#include "sdk/crypto/EncryUtil.h"
+#include "sdk/device/QueltDeviceMgr.h"
+#include "sdk/log/QueltLog.h"
+#include "sdk/stats/BigDataEventInfo.h"
+#include "sdk/stats/BigDataFormat.h"
+#include "sdk/stats/BigDataUserInfo.h"
+
+namespace sdk {
+namespace {
+
+BigDataManager::Transport& InstalledTransport() {
+    static BigDataManager::Transport transport = BigDataManager::DefaultTransport();
+    return transport;
+}
+
+bool HasDeviceId() {
+    return !QueltDeviceMgr::gaid().value_or("").empty() || !QueltDeviceMgr::privateId().empty();
+}
+
+BigData Body(const char* table, int version, std::string content) {
+    BigData body;
+    body.cst = BigDataFormat::kCst;
+    body.tableName = table;
+    body.versioncode = version;
+    body.logContent = std::move(content);
+    return body;
+}
+
+}  // namespace
+
+void BigDataManager::SetTransport(Transport transport) { InstalledTransport() = std::move(transport); }
+
+BigDataManager::Transport BigDataManager::DefaultTransport() {
+    Transport t;
+    t.send = [](const BigData&, std::function<void(bool)> done) {
+        QueltLog::LogError("统计上报通道未就绪");
+        if (done) done(false);
+    };
+    t.isReachable = [] { return true; };
+    return t;
+}
+
+BigDataManager::BigDataManager() {
+    strategyId = BigDataFormat::kInitialStrategyId;
+    flushInterval = 30;
+    LoadPending();
+    ScheduleSave();
+    FlushLoop();
+}
+
+BigDataManager::~BigDataManager() = default;
+
+void BigDataManager::After(double seconds, std::function<void(BigDataManager&)> act) {
+    Wait(static_cast<float>(seconds), [this, alive = std::weak_ptr<int>(alive_), act = std::move(act)] {
+        if (!alive.expired()) act(*this);
+    });
+}
+
+void BigDataManager::Send(BigData body, std::function<void(bool)> done) {
+    auto& transport = InstalledTransport();
+    if (!transport.send) {
+        done(false);
+        return;
+    }
+    transport.send(body, [alive = std::weak_ptr<int>(alive_), done = std::move(done)](bool success) {
+        // An answer that outlives the manager has nowhere to go.
+        if (!alive.expired()) done(success);
+    });
+}
+
+// --- events
+
+std::string BigDataManager::InfoWithStrategy(const std::string& info) const {
+    if (!info.empty()) {
+        auto object = nlohmann::json::parse(info, nullptr, false);
+        if (object.is_object()) {
+            object[BigDataFormat::kStrategyMember] = strategyId;
+            return object.dump(2);
+        }
+        QueltLog::LogError("统计事件参数不是 JSON 对象，已忽略：" + info);
+    }
+    // A one-member object; the id is escaped, it comes from the strategy answer.
+    return std::string("{\"") + BigDataFormat::kStrategyMember + "\":" + nlohmann::json(strategyId).dump() + "}";
+}
+
+std::string BigDataManager::InfoWithStrategy(const std::optional<EventParams>& parameters) const {
+    if (!parameters) return InfoWithStrategy(std::string());
+    nlohmann::json object = nlohmann::json::object();
+    for (auto& [key, value] : *parameters) object[key] = value;
+    object[BigDataFormat::kStrategyMember] = strategyId;
+    return object.dump(2);
+}
+
+void BigDataManager::AddEvent(const std::string& name, const std::string& value, int id, int status,
+                              const std::string& msg, const std::string& info, bool immediate) {
+    AddPrepared(BigDataSaveData{name, id, value, msg, status, InfoWithStrategy(info)}, immediate);
+}
+
+void BigDataManager::AddEvent(const std::string& name, const std::string& value, int id, int status,
+                              const std::string& msg, const std::optional<EventParams>& parameters) {
+    AddPrepared(BigDataSaveData{name, id, value, msg, status, InfoWithStrategy(parameters)}, false);
+}
+
+void BigDataManager::AddEventImmediately(const std::string& name, const std::string& value, int id, int status,
+                                         const std::string& msg, const std::optional<EventParams>& parameters) {
+    AddPrepared(BigDataSaveData{name, id, value, msg, status, InfoWithStrategy(parameters)}, true);
+}
+
+void BigDataManager::AddEventImmediately(const std::string& name, const std::string& value, int id, int status,
+                                         const std::string& msg, const std::string& info) {
+    AddEvent(name, value, id, status, msg, info, true);
+}
+
+void BigDataManager::AddPrepared(BigDataSaveData event, bool immediate) {
+    auto& transport = InstalledTransport();
+    bool reachable = !transport.isReachable || transport.isReachable();
+    if (!reachable) {
+        if (offlineQueue.size() > BigDataFormat::kOfflineQueueLimit) offlineQueue.pop_front();
+        offlineQueue.push_back(std::move(event));
+        return;
+    }
+    if (!HasDeviceId()) {
+        offlineQueue.push_back(std::move(event));
+        return;
+    }
+    while (!offlineQueue.empty()) {
+        BigDataSaveData waiting = std::move(offlineQueue.front());
+        offlineQueue.pop_front();
+        BuildAndSend(waiting, immediate);
+    }
+    BuildAndSend(event, immediate);
+}
+
+void BigDataManager::BuildAndSend(const BigDataSaveData& event, bool immediate) {
+    BigDataEventInfo record = BigDataEventInfo::From(event);
+    std::string line = record.ToLine();
+    if (immediate || event.name == BigDataFormat::kAlwaysImmediateEvent) {
+        Send(Body(BigDataFormat::kEventTable, BigDataFormat::kEventVersion, line),
+             [this, record, line](bool success) {
+                 if (success) {
+                     QueltLog::LogSerialize("统计事件已上报：", record);
+                     return;
+                 }
+                 pendingLogs.push_back(BigDataFinalData{line, BigDataFormat::PendingDateNow(), 1});
+                 SavePending();
+             });
+        return;
+    }
+    pendingLogs.push_back(BigDataFinalData{std::move(line), BigDataFormat::PendingDateNow(), 0});
+    QueltLog::LogSerialize("统计事件已入队：", record);
+}
+
+// --- device line
+
+void BigDataManager::SendUserInfo(const std::string& userId) {
+    if (!HasDeviceId()) return;
+    BigData body = Body(BigDataFormat::kUserTable, BigDataFormat::kUserVersion, BigDataUserInfo::FromDevice().ToLine());
+    Send(body, [this, body, userId](bool success) {
+        if (success) {
+            QueltLog::LogSerialize("设备信息已上报：", body);
+            return;
+        }
+        QueltLog::LogWarning("设备信息上报失败，稍后重试");
+        After(BigDataFormat::kUserInfoRetrySeconds, [userId](BigDataManager& m) { m.SendUserInfo(userId); });
+    });
+}
+
+// --- batches
+
+std::string BigDataManager::BatchOf(std::size_t count) const {
+    std::string batch;
+    count = std::min(count, pendingLogs.size());
+    for (std::size_t i = 0; i < count; ++i) {
+        batch += pendingLogs[i].logs;
+        batch += BigDataFormat::kLineSeparator;
+    }
+    auto at = batch.rfind(BigDataFormat::kLineSeparator);
+    if (at != std::string::npos) batch.erase(at);
+    return batch;
+}
+
+void BigDataManager::Flush() {
+    if (!platform::Application::isPlaying() || pendingLogs.empty()) return;
+    std::size_t count = std::min<std::size_t>(pendingLogs.size(), BigDataFormat::kMaxBatchLines);
+    Send(Body(BigDataFormat::kEventTable, BigDataFormat::kEventVersion, BatchOf(count)), [this, count](bool success) {
+        // The list may have changed while the batch was out; never reach past its end.
+        std::size_t n = std::min(count, pendingLogs.size());
+        if (success) {
+            pendingLogs.erase(pendingLogs.begin(), pendingLogs.begin() + static_cast<std::ptrdiff_t>(n));
+            SavePending();
+            return;
+        }
+        QueltLog::LogWarning("统计批量上报失败，" + std::to_string(n) + " 条稍后重试");
+        try {
+            DateTime now = DateTime::UtcNow();
+            for (std::size_t i = n; i-- > 0;) {
+                auto& entry = pendingLogs[i];
+                auto created = BigDataFormat::ParsePendingDate(entry.createDate);
+                bool tooOld = created && now.ticks - created->ticks > DateTime::kTicksPerDay;
+                if (tooOld || entry.times > 4) {
+                    pendingLogs.erase(pendingLogs.begin() + static_cast<std::ptrdiff_t>(i));
+                } else {
+                    ++entry.times;
+                }
+            }
+            SavePending();
+        } catch (const std::exception& e) {
+            QueltLog::LogError(std::string("统计重试处理出错：") + e.what());
+        }
+    });
+}
+
+void BigDataManager::FlushLoop() {
+    Flush();
+    After(static_cast<double>(flushInterval), [](BigDataManager& m) { m.FlushLoop(); });
+}
+
+// --- offline file
+
+std::filesystem::path BigDataManager::GetDataDirectory() {
+    return platform::Files::DataDirectory() / BigDataFormat::kOfflineSubPath;
+}
+
+std::filesystem::path BigDataManager::PendingFilePath() { return GetDataDirectory() / BigDataFormat::kOfflineFileName; }
+
+void BigDataManager::ScheduleSave() {
+    After(BigDataFormat::kSaveIntervalSeconds, [](BigDataManager& m) {
+        m.SavePending();
+        m.ScheduleSave();
+    });
+}
+
+void BigDataManager::SavePending() {
+    try {
+        std::string content = EncryUtil::EncryData(nlohmann::json(pendingLogs).dump(), "", EncryUtil::EntryType::AES);
+        content += '\n';
+        // A new file beside the old one, renamed over it: a crash mid-save leaves the
+        // old lines or the new ones, never none.
+        if (!platform::Files::WriteAtomic(PendingFilePath(), content))
+            QueltLog::LogError("统计离线文件保存失败");
+    } catch (const std::exception& e) {
+        QueltLog::LogError(std::string("统计离线文件保存失败：") + e.what());
+    }
+}
+
+void BigDataManager::LoadPending() {
+    pendingLogs.clear();
+    auto path = PendingFilePath();
+    if (!platform::Files::Exists(path)) return;
+    auto content = platform::Files::ReadAll(path);
+    bool damaged = !content;
+    if (content) {
+        while (!content->empty() && (content->back() == '\n' || content->back() == '\r')) content->pop_back();
+        auto list = nlohmann::json::parse(EncryUtil::DecrypData(*content, "", EncryUtil::EntryType::AES), nullptr, false);
+        if (list.is_array()) {
+            for (auto& element : list) {
+                try {
+                    pendingLogs.push_back(element.get<BigDataFinalData>());
+                } catch (const std::exception& e) {
+                    QueltLog::LogError(std::string("统计离线记录无效，已跳过：") + e.what());
+                }
+            }
+        } else {
+            damaged = true;
+        }
+    }
+    if (damaged) {
+        // Kept aside rather than overwritten by the next save.
+        platform::Log::Error("统计离线文件无法读取，已另存：" + path.string() + ".damaged");
+        std::error_code ec;
+        std::filesystem::rename(path, path.string() + ".damaged", ec);
+    }
+}
+
+}  // namespace sdk
