@@ -13,7 +13,7 @@
 #include <variant>
 #include <vector>
 
-#include "sdk/stats/BigData.h"
+#include "sdk/stats/BigDataSaveData.h"
 
 namespace sdk {
 

@@ -8,6 +8,7 @@
 #include "sdk/config/QueltConfig.h"
 #include "sdk/crypto/Utils.h"
 #include "sdk/events/Events.h"
+#include "sdk/http/BaseHttp.h"
 #include "sdk/log/QueltLog.h"
 #include "sdk/stats/BigDataManager.h"
 
@@ -49,6 +50,8 @@ QueltAppsflyerAdapter* QueltAppsflyerAdapter::instance() { return gInstance; }
 AFConversionInfo& QueltAppsflyerAdapter::conversionInfo() {
     auto& cached = Cached();
     if (!cached) {
+        // From the first read on, every back-end request carries this record's channel.
+        HttpService::SetConversionInfoSource([] { return conversionInfo(); });
         std::string text = platform::KeyValueStore::Default().GetString(kInfoKey, "");
         std::optional<AFConversionInfo> stored;
         if (!text.empty()) {

@@ -5,7 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "sdk/stats/BigData.h"
+#include "sdk/stats/BigDataSaveData.h"
 
 namespace sdk {
 

@@ -26,7 +26,6 @@ struct BigDataFormat {
 
     static constexpr const char* kEventTable = "quelt_event_log";
     static constexpr const char* kUserTable = "quelt_device_log";
-    static constexpr const char* kCst = "quelt_stat";
     // An event that is always sent at once, never batched.
     static constexpr const char* kAlwaysImmediateEvent = "first_open";
 

@@ -7,8 +7,10 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/services/Files.h"
+#include "platform/services/Reachability.h"
 #include "sdk/crypto/EncryUtil.h"
 #include "sdk/device/QueltDeviceMgr.h"
+#include "sdk/http/HttpStat.h"
 #include "sdk/log/QueltLog.h"
 #include "sdk/stats/BigDataEventInfo.h"
 #include "sdk/stats/BigDataFormat.h"
@@ -28,7 +30,6 @@ bool HasDeviceId() {
 
 BigData Body(const char* table, int version, std::string content) {
     BigData body;
-    body.cst = BigDataFormat::kCst;
     body.tableName = table;
     body.versioncode = version;
     body.logContent = std::move(content);
@@ -41,11 +42,15 @@ void BigDataManager::SetTransport(Transport transport) { InstalledTransport() = 
 
 BigDataManager::Transport BigDataManager::DefaultTransport() {
     Transport t;
-    t.send = [](const BigData&, std::function<void(bool)> done) {
-        QueltLog::LogError("统计上报通道未就绪");
-        if (done) done(false);
+    t.send = [](const BigData& body, std::function<void(bool)> done) {
+        HttpStat* stat = HttpStat::Instance();
+        if (!stat) {
+            done(false);
+            return;
+        }
+        stat->SendEvent(body, std::move(done));
     };
-    t.isReachable = [] { return true; };
+    t.isReachable = [] { return platform::Reachability::IsReachable(); };
     return t;
 }
 
@@ -166,7 +171,11 @@ void BigDataManager::SendUserInfo(const std::string& userId) {
     BigData body = Body(BigDataFormat::kUserTable, BigDataFormat::kUserVersion, BigDataUserInfo::FromDevice().ToLine());
     Send(body, [this, body, userId](bool success) {
         if (success) {
-            QueltLog::LogSerialize("设备信息已上报：", body);
+            if (QueltLog::IsOn()) {
+                nlohmann::ordered_json json;
+                to_json(json, body);
+                QueltLog::Log("设备信息已上报：" + json.dump());
+            }
             return;
         }
         QueltLog::LogWarning("设备信息上报失败，稍后重试");

@@ -14,7 +14,9 @@
 #include <vector>
 
 #include "sdk/core/Singletion.h"
-#include "sdk/stats/BigData.h"
+#include "sdk/http/BigData.h"
+#include "sdk/stats/BigDataFinalData.h"
+#include "sdk/stats/BigDataSaveData.h"
 
 namespace sdk {
 
