@@ -10,7 +10,7 @@
 #include <chrono>
 #include <stdexcept>
 
-namespace testsupport {
+namespace testing_support {
 namespace {
 
 // Reads the child's output until it names its port; the devserver prints
@@ -128,4 +128,4 @@ nlohmann::json DevServerProcess::Control(const std::string& method, const std::s
     return nlohmann::json::parse(result->body);
 }
 
-}  // namespace testsupport
+}  // namespace testing_support

@@ -9,7 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
-namespace testsupport {
+namespace testing_support {
 
 struct DevServerOptions {
     bool https = false;
@@ -47,4 +47,4 @@ private:
     int port_ = 0;
 };
 
-}  // namespace testsupport
+}  // namespace testing_support

@@ -2,7 +2,7 @@
 
 #include <chrono>
 
-namespace testsupport {
+namespace testing_support {
 
 bool PumpUntil(platform::HttpClient& client, const std::function<bool()>& done,
                double realSecondsLimit) {
@@ -18,4 +18,4 @@ bool PumpUntil(platform::HttpClient& client, const std::function<bool()>& done,
     return true;
 }
 
-}  // namespace testsupport
+}  // namespace testing_support

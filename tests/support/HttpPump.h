@@ -6,10 +6,10 @@
 
 #include "platform/services/HttpClient.h"
 
-namespace testsupport {
+namespace testing_support {
 
 // Polls until done() is true; false when realSecondsLimit of real time passed first.
 bool PumpUntil(platform::HttpClient& client, const std::function<bool()>& done,
                double realSecondsLimit = 15.0);
 
-}  // namespace testsupport
+}  // namespace testing_support

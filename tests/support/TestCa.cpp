@@ -12,7 +12,7 @@
 
 extern char** environ;
 
-namespace testsupport {
+namespace testing_support {
 namespace {
 
 void RunOpenssl(const std::vector<std::string>& args, const std::filesystem::path& logFile) {
@@ -73,4 +73,4 @@ TestCa::TestCa(const std::filesystem::path& folder) {
                log);
 }
 
-}  // namespace testsupport
+}  // namespace testing_support

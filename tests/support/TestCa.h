@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-namespace testsupport {
+namespace testing_support {
 
 class TestCa {
 public:
@@ -16,4 +16,4 @@ public:
     std::filesystem::path serverKey;   // PEM, unencrypted
 };
 
-}  // namespace testsupport
+}  // namespace testing_support

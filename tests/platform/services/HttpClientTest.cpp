@@ -17,7 +17,7 @@
 #include "tests/support/TestCa.h"
 
 using namespace platform;
-using testsupport::PumpUntil;
+using testing_support::PumpUntil;
 
 namespace {
 
@@ -263,11 +263,11 @@ TEST(HttpClient, CancelledRequestsNeverComplete) {
 }
 
 TEST(HttpClient, VerifiesTheServerCertificateAgainstTheConfiguredAuthorities) {
-    testsupport::TempDir folder;
+    testing_support::TempDir folder;
     std::filesystem::create_directories(folder / "trusted");
     std::filesystem::create_directories(folder / "stranger");
-    testsupport::TestCa trusted(folder / "trusted");
-    testsupport::TestCa stranger(folder / "stranger");
+    testing_support::TestCa trusted(folder / "trusted");
+    testing_support::TestCa stranger(folder / "stranger");
 
     LocalServer<httplib::SSLServer> local(trusted.serverCert.c_str(), trusted.serverKey.c_str());
     ASSERT_TRUE(local.server.is_valid());
