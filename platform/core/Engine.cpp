@@ -283,12 +283,27 @@ void Engine::Post(std::function<void()> action) {
     posted_.push_back(std::move(action));
 }
 
+void Engine::InvokeAfterRealSeconds(double realSeconds, std::function<void()> action) {
+    timed_.push_back({time_.unscaledTime + std::max(0.0, realSeconds), timedSeq_++, std::move(action)});
+}
+
 void Engine::RunPosted() {
     std::vector<std::function<void()>> actions;
     {
         std::lock_guard lock(postedMutex_);
         actions.swap(posted_);
     }
+    // Timed actions that are due, oldest deadline first, after what other threads posted.
+    std::vector<Timed> due;
+    std::erase_if(timed_, [&](Timed& t) {
+        if (t.at > time_.unscaledTime + 1e-9) return false;
+        due.push_back(std::move(t));
+        return true;
+    });
+    std::sort(due.begin(), due.end(), [](const Timed& a, const Timed& b) {
+        return a.at != b.at ? a.at < b.at : a.seq < b.seq;
+    });
+    for (auto& t : due) actions.push_back(std::move(t.action));
     for (auto& a : actions) {
         if (!a) continue;
         try {

@@ -105,6 +105,9 @@ public:
 
     // Safe from any thread: runs on the main thread in the next MainThreadActions phase.
     void Post(std::function<void()> action);
+    // Runs on the main thread once realSeconds of real time have passed (in the
+    // MainThreadActions phase of the first frame at or after that time).
+    void InvokeAfterRealSeconds(double realSeconds, std::function<void()> action);
 
     // --- routines
     RoutineHandle StartRoutine(Component& owner, Routine routine);
@@ -188,6 +191,13 @@ private:
 
     std::mutex postedMutex_;
     std::vector<std::function<void()>> posted_;
+    struct Timed {
+        double at;
+        std::uint64_t seq;
+        std::function<void()> action;
+    };
+    std::vector<Timed> timed_;
+    std::uint64_t timedSeq_ = 0;
 
     std::vector<std::pair<std::type_index, std::unique_ptr<EngineService>>> services_;
 

@@ -1,0 +1,53 @@
+#pragma once
+// A renderer that draws nothing and keeps everything else: the screen size, the
+// viewport, the clip stack and the requests of the last finished frame. Layout and
+// hit tests behave the same headless as in the window.
+
+#include <vector>
+
+#include "platform/render/Renderer.h"
+
+namespace platform::render {
+
+class NullRenderer final : public Renderer {
+public:
+    struct Draw {
+        enum class Kind { Sprite, Text } kind;
+        SpriteRequest sprite;  // when kind is Sprite
+        TextRequest text;      // when kind is Text
+        Rect clip;             // the clip in force when it was drawn
+        Size spriteSize;       // the resolved sprite's own size (placeholder when unknown)
+    };
+
+    explicit NullRenderer(Size screen = {720, 1280});
+
+    Size ScreenSize() const override { return screen_; }
+    Rect Viewport() const override { return viewport_; }
+    // As the window does on a resize: the screen keeps its size and is fitted into the window.
+    void ResizeWindow(Size window);
+
+    void BeginFrame(Color clear) override;
+    void DrawSprite(const SpriteRequest& request) override;
+    void DrawText(const TextRequest& request) override;
+    void EndFrame() override;
+    // A picture of the clear colour: the frame as far as a null renderer knows it.
+    Image ReadPixels() override;
+
+    const std::vector<Draw>& LastFrame() const { return lastFrame_; }
+    Color LastClearColor() const { return lastClear_; }
+    int FramesDrawn() const { return framesDrawn_; }
+    bool InFrame() const { return inFrame_; }
+
+protected:
+    void ApplyClip(Rect) override {}
+
+private:
+    Size screen_;
+    Rect viewport_;
+    bool inFrame_ = false;
+    int framesDrawn_ = 0;
+    Color clear_ = Color::Black(), lastClear_ = Color::Black();
+    std::vector<Draw> current_, lastFrame_;
+};
+
+}  // namespace platform::render

@@ -1,0 +1,120 @@
+#include "platform/services/Files.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <mutex>
+#include <sstream>
+
+#include "platform/core/Log.h"
+
+namespace platform {
+namespace {
+
+std::mutex& DirectoryMutex() {
+    static std::mutex m;
+    return m;
+}
+std::filesystem::path& DirectoryOverride() {
+    static std::filesystem::path p;
+    return p;
+}
+
+bool WriteAllTo(int fd, std::string_view bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+}  // namespace
+
+std::optional<std::string> Files::ReadAll(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream buffer;
+    buffer << in.rdbuf();
+    if (in.bad()) return std::nullopt;
+    return buffer.str();
+}
+
+bool Files::WriteAtomic(const std::filesystem::path& path, std::string_view bytes) {
+    std::error_code ec;
+    if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
+    std::filesystem::path temp = path;
+    temp += ".tmp";
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        Log::Error("Files: cannot write " + temp.string() + ": " + std::strerror(errno));
+        return false;
+    }
+    bool ok = WriteAllTo(fd, bytes) && ::fsync(fd) == 0;
+    int savedErrno = errno;
+    ok = (::close(fd) == 0) && ok;
+    if (ok && ::rename(temp.c_str(), path.c_str()) != 0) {
+        savedErrno = errno;
+        ok = false;
+    }
+    if (!ok) {
+        Log::Error("Files: cannot write " + path.string() + ": " + std::strerror(savedErrno));
+        ::unlink(temp.c_str());
+        return false;
+    }
+    // Make the rename itself durable.
+    std::filesystem::path dir = path.has_parent_path() ? path.parent_path() : ".";
+    int dirFd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dirFd >= 0) {
+        ::fsync(dirFd);
+        ::close(dirFd);
+    }
+    return true;
+}
+
+bool Files::Exists(const std::filesystem::path& path) {
+    std::error_code ec;
+    return std::filesystem::exists(path, ec);
+}
+
+bool Files::Delete(const std::filesystem::path& path) {
+    std::error_code ec;
+    std::filesystem::remove(path, ec);
+    return !Exists(path);
+}
+
+std::filesystem::path Files::DataDirectory() {
+    std::filesystem::path dir;
+    {
+        std::lock_guard lock(DirectoryMutex());
+        dir = DirectoryOverride();
+    }
+    if (dir.empty()) {
+        const char* xdg = std::getenv("XDG_DATA_HOME");
+        const char* home = std::getenv("HOME");
+        if (xdg && *xdg)
+            dir = std::filesystem::path(xdg) / "tiletray";
+        else if (home && *home)
+            dir = std::filesystem::path(home) / ".local" / "share" / "tiletray";
+        else
+            dir = std::filesystem::current_path() / "tiletray-data";
+    }
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    return dir;
+}
+
+void Files::SetDataDirectory(const std::filesystem::path& path) {
+    std::lock_guard lock(DirectoryMutex());
+    DirectoryOverride() = path;
+}
+
+}  // namespace platform

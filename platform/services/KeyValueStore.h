@@ -1,0 +1,80 @@
+#pragma once
+// The key-value store of settings and counters, on SQLite: one row per key holding an
+// int, a float or a string. Every write outside a transaction is committed at once (WAL),
+// so killing the process loses at most the write in flight. Safe from any thread.
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+
+struct sqlite3;
+
+namespace platform {
+
+class KeyValueStore {
+public:
+    // Opens (creating when absent) the store in the given file. A file that is not a
+    // readable store is kept aside as "<name>.damaged" and a new store is started, so the
+    // app still runs and the old bytes are not lost. None only when no store can be made.
+    static std::unique_ptr<KeyValueStore> Open(const std::filesystem::path& file);
+
+    // The app's store, in Files::DataDirectory(), opened on first use.
+    static KeyValueStore& Default();
+    // Closes the app's store; the next Default() opens it again (tests move the data
+    // directory between the two).
+    static void CloseDefault();
+    static constexpr const char* kDefaultFileName = "prefs.sqlite";
+
+    ~KeyValueStore();
+    KeyValueStore(const KeyValueStore&) = delete;
+    KeyValueStore& operator=(const KeyValueStore&) = delete;
+
+    // Writes return false (with an error log) when the store refused them.
+    bool SetInt(std::string_view key, int value);
+    bool SetFloat(std::string_view key, float value);
+    bool SetString(std::string_view key, std::string_view value);
+
+    // The stored value, or the default when the key is absent or holds another type.
+    int GetInt(std::string_view key, int defaultValue = 0);
+    float GetFloat(std::string_view key, float defaultValue = 0.0f);
+    std::string GetString(std::string_view key, std::string_view defaultValue = {});
+
+    bool HasKey(std::string_view key);
+    bool DeleteKey(std::string_view key);
+    bool DeleteAll();
+
+    // Runs the writes as one transaction: all of them stand or none does. The writes
+    // call the setters above; an exception inside rolls back and goes on to the caller.
+    // Returns false when the commit failed (then nothing was written).
+    bool Transaction(const std::function<void()>& writes);
+
+    // SQLite's own integrity check of the file ("ok" when sound).
+    std::string IntegrityCheck();
+    const std::filesystem::path& File() const { return file_; }
+
+private:
+    enum class Kind { Int = 0, Float = 1, String = 2 };
+    struct Row {
+        Kind kind;
+        std::int64_t integer = 0;
+        double real = 0;
+        std::string text;
+    };
+    KeyValueStore(sqlite3* db, std::filesystem::path file);
+    bool Put(std::string_view key, Kind kind, const Row& row);
+    std::optional<Row> Fetch(std::string_view key);
+    bool Exec(const char* sql);
+    void LogFailure(std::string_view what);
+
+    sqlite3* db_;
+    std::filesystem::path file_;
+    std::recursive_mutex mutex_;
+    int transactionDepth_ = 0;
+    bool transactionFailed_ = false;  // a write inside the open transaction failed
+};
+
+}  // namespace platform

@@ -1,0 +1,77 @@
+#include "sdk/http/LogMask.h"
+
+#include <array>
+#include <cctype>
+
+#include <nlohmann/json.hpp>
+
+#include "sdk/config/QueltConfig.h"
+#include "sdk/http/BackendValues.h"
+
+namespace sdk {
+namespace {
+
+bool SameIgnoringCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (std::tolower(static_cast<unsigned char>(a[i])) !=
+            std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
+    }
+    return true;
+}
+
+// Access and messaging tokens, and the payee's account, name and personal id.
+constexpr std::array<std::string_view, 5> kSensitiveMembers = {
+    "assToken", "fbToken", "shoukuanzhanghao", "shoukuanren", "gerenshibiehao"};
+
+void MaskIn(nlohmann::ordered_json& value) {
+    if (value.is_object()) {
+        for (auto it = value.begin(); it != value.end(); ++it) {
+            if (LogMask::IsSensitiveMember(it.key()) && !it.value().is_null()) {
+                it.value() = QueltConfig::kSecretMask;
+            } else {
+                MaskIn(it.value());
+            }
+        }
+    } else if (value.is_array()) {
+        for (auto& element : value) MaskIn(element);
+    }
+}
+
+}  // namespace
+
+bool LogMask::IsSensitiveMember(std::string_view name) {
+    for (auto member : kSensitiveMembers) {
+        if (SameIgnoringCase(member, name)) return true;
+    }
+    return false;
+}
+
+bool LogMask::IsSensitiveHeader(std::string_view name) {
+    return SameIgnoringCase(name, backend::kHeaderAccessToken) ||
+           SameIgnoringCase(name, backend::kHeaderB);
+}
+
+std::string LogMask::Json(std::string_view text) {
+    auto parsed = nlohmann::ordered_json::parse(text, nullptr, false);
+    if (parsed.is_discarded() || !(parsed.is_object() || parsed.is_array())) {
+        return std::string(text);
+    }
+    MaskIn(parsed);
+    return parsed.dump();
+}
+
+std::string LogMask::Headers(const std::vector<platform::HttpHeader>& headers) {
+    std::string out;
+    for (const auto& header : headers) {
+        if (!out.empty()) out += ", ";
+        out += header.name + ": ";
+        out += IsSensitiveHeader(header.name) && !header.value.empty()
+                   ? std::string(QueltConfig::kSecretMask)
+                   : header.value;
+    }
+    return out;
+}
+
+}  // namespace sdk

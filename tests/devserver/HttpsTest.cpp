@@ -1,0 +1,55 @@
+// The envelope over HTTPS: the test's authority is trusted, an unknown one is refused.
+
+#include <gtest/gtest.h>
+
+#include "tests/devserver/BackendFixture.h"
+#include "tests/support/TestCa.h"
+
+using namespace testing_support;
+
+namespace {
+
+class Https : public BackendFixture {};
+
+}  // namespace
+
+TEST_F(Https, TrustsTheConfiguredAuthorityAndRefusesAnUnknownOne) {
+    std::filesystem::create_directories(data / "trusted");
+    std::filesystem::create_directories(data / "stranger");
+    TestCa trusted(data / "trusted");
+    TestCa stranger(data / "stranger");
+    DevServerOptions options;
+    options.https = true;
+    options.cert = trusted.serverCert;
+    options.key = trusted.serverKey;
+    options.caCert = trusted.caCert;
+    StartServer(options);
+    ASSERT_EQ(fyr->baseUrl.rfind("https://", 0), 0u) << fyr->baseUrl;
+
+    struct Case {
+        const char* name;
+        std::filesystem::path bundle;
+        bool success;
+    };
+    const Case cases[] = {{"test authority", trusted.caCert, true},
+                          {"unknown authority", stranger.caCert, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        client.SetCaBundle(c.bundle.string());
+        int calls = 0;
+        bool success = false;
+        std::string msg;
+        fyr->retryCount = 0;
+        fyr->Login([&](bool ok, const std::string& message, const sdk::FYRLoginResponse*) {
+            ++calls;
+            success = ok;
+            msg = message;
+        });
+        ASSERT_TRUE(Pump([&] { return calls > 0; }));
+        Settle();
+        EXPECT_EQ(calls, 1);
+        EXPECT_EQ(success, c.success) << msg;
+    }
+    // Only the trusted handshake reached the server.
+    EXPECT_EQ(ReceivedOn(sdk::backend::kPathLogin).size(), 1u);
+}

@@ -1,0 +1,210 @@
+#include "framework/data/EncryptedPrefs.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "framework/data/ValueCipher.h"
+#include "framework/game/PropType.h"
+#include "platform/core/Log.h"
+#include "platform/services/Crypto.h"
+#include "platform/services/Files.h"
+#include "platform/services/KeyValueStore.h"
+#include "tests/support/TempDir.h"
+
+using framework::EncryptedPrefs;
+using framework::ValueCipher;
+using sdk::DateTime;
+using sdk::DateTimeKind;
+
+namespace {
+
+struct Vector2 {
+    float x, y;
+};
+struct Vector3Int {
+    int x, y, z;
+};
+struct Record {
+    int level = -1;
+    std::string name;
+    Vector2 pos{};
+    std::vector<Vector3Int> cells;
+    bool operator==(const Record& o) const {
+        return level == o.level && name == o.name && pos.x == o.pos.x && pos.y == o.pos.y && cells.size() == o.cells.size();
+    }
+};
+void to_json(nlohmann::json& j, const Record& r) { j = {{"level", r.level}, {"name", r.name}, {"pos", r.pos}, {"cells", r.cells}}; }
+void from_json(const nlohmann::json& j, Record& r) {
+    j.at("level").get_to(r.level);
+    j.at("name").get_to(r.name);
+    r.pos = j.at("pos").get<Vector2>();
+    r.cells = j.at("cells").get<std::vector<Vector3Int>>();
+}
+
+class EncryptedPrefsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        platform::Files::SetDataDirectory(dir.path());
+        platform::KeyValueStore::CloseDefault();
+    }
+    void TearDown() override {
+        platform::KeyValueStore::CloseDefault();
+        platform::Files::SetDataDirectory({});
+    }
+    void Reopen() { platform::KeyValueStore::CloseDefault(); }
+    platform::KeyValueStore& Store() { return platform::KeyValueStore::Default(); }
+    testing_support::TempDir dir;
+};
+
+}  // namespace
+
+TEST_F(EncryptedPrefsTest, EveryTypeRoundTripsAcrossReopening) {
+    const auto utc = DateTime::FromParts(2024, 5, 1, 13, 45, 10, DateTimeKind::Utc).AddSeconds(0.1234567);
+    const auto local = DateTime::FromParts(2023, 12, 31, 23, 59, 59, DateTimeKind::Local);
+    const auto unspecified = DateTime::FromParts(2020, 2, 29, 6, 0, 0);
+    Record record{7, "seven", {1.5f, -2.25f}, {{1, 2, 3}}};
+
+    EncryptedPrefs::SetInt("int", std::numeric_limits<int>::min());
+    EncryptedPrefs::SetFloat("float", -0.1f);
+    EncryptedPrefs::SetString("string", "héllo | world");
+    EncryptedPrefs::SetString("empty", "");
+    EncryptedPrefs::SetBool("bool", true);
+    EncryptedPrefs::SetObject("object", record);
+    EncryptedPrefs::SetObject("null", std::shared_ptr<Record>{});
+    EncryptedPrefs::SetObject("map", std::map<int, double>{{1, 2.5}});
+    EncryptedPrefs::SetDateTime("utc", utc);
+    EncryptedPrefs::SetDateTime("local", local);
+    EncryptedPrefs::SetDateTime("unspecified", unspecified);
+    EncryptedPrefs::SetPlainBool("plain", true);
+    EncryptedPrefs::SetEnum("enum", framework::PropType::Shuffle);
+    Reopen();
+
+    EXPECT_EQ(EncryptedPrefs::GetInt("int", 0), std::numeric_limits<int>::min());
+    EXPECT_EQ(EncryptedPrefs::GetFloat("float", 0), -0.1f);
+    EXPECT_EQ(EncryptedPrefs::GetString("string", "d"), "héllo | world");
+    EXPECT_EQ(EncryptedPrefs::GetString("empty", "default"), "");
+    EXPECT_TRUE(EncryptedPrefs::GetBool("bool", false));
+    EXPECT_EQ(EncryptedPrefs::GetObject<Record>("object"), record);
+    auto fallback = std::make_shared<Record>();
+    EXPECT_EQ(EncryptedPrefs::GetObject<std::shared_ptr<Record>>("null", fallback), nullptr);
+    EXPECT_EQ((EncryptedPrefs::GetObject<std::map<int, double>>("map")).at(1), 2.5);
+    for (auto [key, date] : {std::pair{"utc", utc}, {"local", local}, {"unspecified", unspecified}}) {
+        auto back = EncryptedPrefs::GetDateTime(key, DateTime::MinValue());
+        EXPECT_EQ(back.ticks, date.ticks) << key;
+        EXPECT_EQ(back.kind, date.kind) << key;
+    }
+    EXPECT_TRUE(EncryptedPrefs::GetPlainBool("plain", false));
+    EXPECT_EQ(EncryptedPrefs::GetEnum("enum", framework::PropType::Back), framework::PropType::Shuffle);
+    EXPECT_EQ(EncryptedPrefs::GetInt("absent", 11), 11);
+}
+
+TEST_F(EncryptedPrefsTest, StoredFormDecryptsWithTheOpensslCommandLine) {
+    EncryptedPrefs::SetString("Account", "player@example.com");
+    EncryptedPrefs::SetInt("Level", 258);
+    std::string keyHex = testing_support::Hex(std::string(ValueCipher::KeyText()));
+    auto decrypt = [&](const std::string& base64) {
+        return testing_support::RunCommand("printf '%s' '" + base64 + "' | openssl enc -d -aes-256-ecb -base64 -A -K " + keyHex);
+    };
+    std::string storedKey = EncryptedPrefs::StoredKey("Account");
+    ASSERT_EQ(storedKey.rfind("ENC-", 0), 0u);
+    EXPECT_EQ(decrypt(storedKey.substr(4)), "Account");
+    std::string value = Store().GetString(storedKey);
+    ASSERT_EQ(value[0], '2');
+    EXPECT_EQ(decrypt(value.substr(1)), "player@example.com");
+
+    std::string level = Store().GetString(EncryptedPrefs::StoredKey("Level"));
+    ASSERT_EQ(level[0], '1');
+    auto bytes = platform::Crypto::Base64Decode(decrypt(level.substr(1)));
+    ASSERT_TRUE(bytes);
+    EXPECT_EQ(*bytes, std::string("\x02\x01\x00\x00", 4));  // 258, little-endian
+}
+
+TEST_F(EncryptedPrefsTest, SameNameSameStoredKeyAndRewritesReplace) {
+    EXPECT_EQ(EncryptedPrefs::StoredKey("Level"), EncryptedPrefs::StoredKey("Level"));
+    EXPECT_NE(EncryptedPrefs::StoredKey("Level"), EncryptedPrefs::StoredKey("Level2"));
+    EncryptedPrefs::SetInt("Level", 1);
+    EncryptedPrefs::SetInt("Level", 2);
+    EXPECT_EQ(EncryptedPrefs::GetInt("Level", 0), 2);
+}
+
+TEST_F(EncryptedPrefsTest, UndecodableEntriesGiveTheDefaultAndStayAsTheyAre) {
+    const std::string key = EncryptedPrefs::StoredKey("Level");
+    EncryptedPrefs::SetString("Name", "text");
+    const std::string stringEntry = Store().GetString(EncryptedPrefs::StoredKey("Name"));
+    struct Case {
+        const char* what;
+        std::string stored;
+    } cases[] = {
+        {"bad Base64", "1!!!not base64"},
+        {"partial block", "1" + platform::Crypto::Base64Encode("short")},
+        {"foreign tag", "9" + stringEntry.substr(1)},
+        {"tag of another type", stringEntry},
+        {"too few bytes", "1" + ValueCipher::Encrypt(platform::Crypto::Base64Encode("ab"))},
+        {"inner text not Base64", "1" + ValueCipher::Encrypt("%%%")},
+    };
+    for (auto& c : cases) {
+        Store().SetString(key, c.stored);
+        platform::LogCapture capture;
+        EXPECT_EQ(EncryptedPrefs::GetInt("Level", 77), 77) << c.what;
+        EXPECT_FALSE(capture.Lines().empty()) << c.what;
+        EXPECT_EQ(Store().GetString(key), c.stored) << c.what;
+    }
+    // Damaged objects, dates and enum names alike.
+    EncryptedPrefs::SetString("obj", "{not json");
+    EXPECT_EQ(EncryptedPrefs::GetObject<Record>("obj", Record{3}).level, 3);
+    EncryptedPrefs::SetString("obj", R"({"level":"seven"})");
+    EXPECT_EQ(EncryptedPrefs::GetObject<Record>("obj", Record{4}).level, 4);
+    EncryptedPrefs::SetString("date", "yesterday");
+    EXPECT_EQ(EncryptedPrefs::GetDateTime("date", DateTime::Epoch()), DateTime::Epoch());
+    Store().SetString("CurSelectType", "PayPa\x01");
+    platform::LogCapture capture;
+    EXPECT_EQ(EncryptedPrefs::GetEnum("CurSelectType", framework::PropType::Remove), framework::PropType::Remove);
+    EXPECT_TRUE(capture.Contains(platform::LogLevel::Error, "CurSelectType"));
+    EXPECT_EQ(Store().GetString("CurSelectType"), "PayPa\x01");
+}
+
+TEST_F(EncryptedPrefsTest, PlainBoolAndDecryptAnyItem) {
+    EXPECT_TRUE(EncryptedPrefs::GetPlainBool("First Completion_1", true));
+    Store().SetInt("five", 5);
+    EXPECT_TRUE(EncryptedPrefs::GetPlainBool("five", false));
+    EncryptedPrefs::SetPlainBool("off", false);
+    EXPECT_FALSE(EncryptedPrefs::GetPlainBool("off", true));
+
+    EncryptedPrefs::SetFloat("f", 2.5f);
+    EncryptedPrefs::SetBool("b", true);
+    auto storedKey = EncryptedPrefs::StoredKey("f");
+    auto f = EncryptedPrefs::DecryptAnyItem(storedKey, Store().GetString(storedKey));
+    ASSERT_TRUE(f);
+    EXPECT_EQ(std::get<float>(*f), 2.5f);
+    auto b = EncryptedPrefs::DecryptAnyItem(EncryptedPrefs::StoredKey("b"), Store().GetString(EncryptedPrefs::StoredKey("b")));
+    EXPECT_TRUE(std::get<bool>(*b));
+    platform::LogCapture capture;
+    EXPECT_FALSE(EncryptedPrefs::DecryptAnyItem(storedKey, "7abc"));
+    EXPECT_TRUE(capture.Contains("Could not decrypt item, no match found in known encrypted key prefixes"));
+}
+
+TEST_F(EncryptedPrefsTest, TimeSpanText) {
+    using Ticks = EncryptedPrefs::Ticks;
+    EXPECT_EQ(EncryptedPrefs::TimeSpanText(Ticks{0}), "00:00:00");
+    EXPECT_EQ(EncryptedPrefs::TimeSpanText(std::chrono::seconds(90061)), "1.01:01:01");
+    EXPECT_EQ(EncryptedPrefs::TimeSpanText(-std::chrono::milliseconds(1500)), "-00:00:01.5000000");
+    EncryptedPrefs::SetTimeSpan("span", std::chrono::minutes(5));
+    EXPECT_EQ(Store().GetString("span"), "00:05:00");
+}
+
+TEST(VectorJsonConverter, WritesAndReadsVectorsWithOptionalFlooring) {
+    EXPECT_TRUE(framework::VectorJsonConverter::CanConvert<Vector2>());
+    EXPECT_TRUE(framework::VectorJsonConverter::CanConvert<Vector3Int>());
+    EXPECT_FALSE(framework::VectorJsonConverter::CanConvert<Record>());
+    EXPECT_EQ(nlohmann::json(Vector3Int{1, -2, 3}).dump(), R"({"x":1,"y":-2,"z":3})");
+    framework::VectorJsonConverter twoDecimals(2);
+    auto j = twoDecimals.Write(Vector2{1.239f, -1.231f});
+    EXPECT_DOUBLE_EQ(j["x"].get<double>(), 1.23);
+    EXPECT_DOUBLE_EQ(j["y"].get<double>(), -1.24);
+    auto v = nlohmann::json::parse(R"({"y":4,"x":2.5})").get<Vector2>();
+    EXPECT_EQ(v.x, 2.5f);
+    EXPECT_EQ(v.y, 4.0f);
+    EXPECT_THROW(nlohmann::json::parse(R"({"x":"a"})").get<Vector2>(), nlohmann::json::exception);
+}

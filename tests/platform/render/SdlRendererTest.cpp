@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstdlib>
+
+#include "platform/core/Log.h"
+#include "platform/render/NullRenderer.h"
+#include "platform/render/SdlRenderer.h"
+
+namespace platform::render {
+namespace {
+
+// SDL's dummy video driver: a software renderer with no display at all.
+class SdlRendererTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        renderer = SdlRenderer::Create({.window = {240, 240}, .hidden = true});
+        ASSERT_TRUE(renderer);
+    }
+    void Fill(Rect r, Color c, FillMethod fill = FillMethod::None, float amount = 1, float rotation = 0) {
+        renderer->DrawSprite({.sprite = "ui/white", .dest = r, .rotation = rotation, .tint = c, .fill = fill,
+                              .fillAmount = amount});
+    }
+    static bool Near(Color a, Color b, int tolerance = 8) {
+        return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
+               std::abs(a.b - b.b) <= tolerance;
+    }
+    std::unique_ptr<SdlRenderer> renderer;
+};
+
+constexpr Color kRed{220, 0, 0, 255}, kBlue{0, 0, 220, 255}, kGreen{0, 200, 0, 255}, kBlack{0, 0, 0, 255};
+
+TEST_F(SdlRendererTest, DrawsSpritesWithFillRotationClipAndTint) {
+    renderer->BeginFrame(kBlack);
+    Fill({10, 10, 40, 40}, kRed);
+    Fill({60, 60, 40, 20}, kBlue, FillMethod::Horizontal, 0.5f);
+    Fill({60, 100, 20, 40}, kBlue, FillMethod::Vertical, 0.25f);
+    Fill({200, 140, 36, 36}, kGreen, FillMethod::Radial, 0.25f);
+    Fill({10, 180, 40, 10}, Color::White(), FillMethod::None, 1, 90);
+    renderer->PushClip({0, 0, 20, 240});
+    Fill({0, 220, 60, 10}, kGreen);
+    renderer->PopClip();
+    renderer->DrawSprite({.sprite = "tile/7", .dest = {100, 0, 96, 106}});
+    renderer->DrawSprite({.sprite = "tile/7", .dest = {100, 110, 96, 106}, .tint = Color::CoveredGrey(),
+                          .flipY = true});
+    renderer->EndFrame();
+    Image shot = renderer->ReadPixels();
+    ASSERT_EQ(shot.GetSize(), (Size{240, 240}));
+
+    EXPECT_TRUE(Near(shot.Pixel(30, 30), kRed));
+    EXPECT_TRUE(Near(shot.Pixel(5, 5), kBlack));
+    // Half of the width from the left.
+    EXPECT_TRUE(Near(shot.Pixel(65, 70), kBlue));
+    EXPECT_TRUE(Near(shot.Pixel(95, 70), kBlack));
+    // A quarter of the height from the bottom.
+    EXPECT_TRUE(Near(shot.Pixel(70, 135), kBlue));
+    EXPECT_TRUE(Near(shot.Pixel(70, 115), kBlack));
+    // A quarter turn from 12 o'clock: the top-right quarter.
+    EXPECT_TRUE(Near(shot.Pixel(230, 146), kGreen));
+    EXPECT_TRUE(Near(shot.Pixel(206, 146), kBlack));
+    EXPECT_TRUE(Near(shot.Pixel(230, 170), kBlack));
+    // A 40 x 10 bar turned upright about its centre (30, 185).
+    EXPECT_TRUE(Near(shot.Pixel(30, 170), Color::White()));
+    EXPECT_TRUE(Near(shot.Pixel(14, 185), kBlack));
+    // Clipped at x = 20.
+    EXPECT_TRUE(Near(shot.Pixel(10, 225), kGreen));
+    EXPECT_TRUE(Near(shot.Pixel(40, 225), kBlack));
+    // The covered tile is the same face, darker (flipped: its face sits at the bottom).
+    Color face = shot.Pixel(100 + 8, 50), covered = shot.Pixel(100 + 8, 110 + 106 - 50);
+    EXPECT_GT(face.r, 200);
+    EXPECT_NEAR(covered.r, face.r / 2, 12);
+    EXPECT_NEAR(covered.g, face.g / 2, 12);
+    // The badge colour of kind 7 at the tile's centre, left of its symbol.
+    Color badge = shot.Pixel(100 + 20, 48);
+    EXPECT_TRUE(Near(badge, {20, 175, 230, 255}, 30)) << int(badge.r) << "," << int(badge.g) << "," << int(badge.b);
+}
+
+TEST_F(SdlRendererTest, TextLandsWhereItsBoxAndAlignmentPutIt) {
+    TextRequest text{.text = "WWW", .box = {20, 100, 200, 60}, .size = 32, .color = {255, 255, 0, 255},
+                     .hAlign = HAlign::Right, .vAlign = VAlign::Bottom, .bold = true};
+    renderer->BeginFrame(kBlack);
+    renderer->DrawText(text);
+    renderer->EndFrame();
+    Image shot = renderer->ReadPixels();
+
+    Size measured = renderer->MeasureText(text.text, text.size, text.bold);
+    NullRenderer headless;
+    EXPECT_EQ(headless.MeasureText(text.text, text.size, text.bold), measured);
+    // Every inked pixel lies inside the measured block at the box's bottom-right.
+    int minX = 1000, maxX = -1, minY = 1000, maxY = -1;
+    for (int y = 0; y < shot.height; ++y)
+        for (int x = 0; x < shot.width; ++x)
+            if (shot.Pixel(x, y).r > 128) {
+                minX = std::min(minX, x), maxX = std::max(maxX, x);
+                minY = std::min(minY, y), maxY = std::max(maxY, y);
+            }
+    ASSERT_GE(maxX, 0) << "no text drawn";
+    EXPECT_GE(minX, 220 - measured.width);
+    EXPECT_LE(maxX, 220);
+    EXPECT_GE(maxX, 210);
+    EXPECT_GE(minY, 160 - measured.height);
+    EXPECT_LE(maxY, 160);
+    // Yellow text: green and red on, blue off, wherever it is inked.
+    for (int y = minY; y <= maxY; ++y)
+        for (int x = minX; x <= maxX; ++x)
+            if (shot.Pixel(x, y).r > 200) {
+                EXPECT_LT(shot.Pixel(x, y).b, 40);
+            }
+}
+
+TEST_F(SdlRendererTest, ScreenshotPngHoldsTheFrame) {
+    renderer->BeginFrame({0, 40, 80, 255});
+    Fill({100, 100, 50, 50}, kRed);
+    renderer->EndFrame();
+    std::string path = std::string(TT_BINARY_DIR) + "/sdl_renderer_test.png";
+    std::remove(path.c_str());
+    ASSERT_TRUE(renderer->SaveScreenshot(path));
+
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    ASSERT_NE(loaded, nullptr) << IMG_GetError();
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    ASSERT_NE(rgba, nullptr);
+    EXPECT_EQ(rgba->w, 240);
+    EXPECT_EQ(rgba->h, 240);
+    auto at = [&](int x, int y) {
+        const Uint8* p = static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch + x * 4;
+        return Color{p[0], p[1], p[2], p[3]};
+    };
+    EXPECT_TRUE(Near(at(120, 120), kRed));
+    EXPECT_TRUE(Near(at(10, 10), {0, 40, 80, 255}));
+    SDL_FreeSurface(rgba);
+    EXPECT_FALSE(Image().SavePng(path));
+}
+
+TEST_F(SdlRendererTest, UnknownSpriteDrawsThePlaceholderAndLogsOnce) {
+    LogCapture log;
+    for (int frame = 0; frame < 2; ++frame) {
+        renderer->BeginFrame(kBlack);
+        renderer->DrawSprite({.sprite = "ui/not_there", .dest = {0, 0, 64, 64}});
+        renderer->EndFrame();
+    }
+    EXPECT_EQ(renderer->ReadPixels().Pixel(5, 20), SpriteLibrary::kPlaceholderColor);
+    EXPECT_EQ(log.Lines().size(), 1u);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "\"ui/not_there\""));
+}
+
+TEST_F(SdlRendererTest, TheScreenKeepsItsSizeInsideADifferentWindow) {
+    auto wide = SdlRenderer::Create({.window = {400, 200}, .screen = {100, 100}, .hidden = true});
+    ASSERT_TRUE(wide);
+    EXPECT_EQ(wide->ScreenSize(), (Size{100, 100}));
+    EXPECT_EQ(wide->Viewport(), (Rect{100, 0, 200, 200}));
+    EXPECT_EQ(wide->ScreenFromWindow({300, 100}), (Vec2{100, 50}));
+    wide->BeginFrame(kRed);
+    wide->EndFrame();
+    EXPECT_EQ(wide->ReadPixels().GetSize(), (Size{100, 100}));
+}
+
+}  // namespace
+}  // namespace platform::render

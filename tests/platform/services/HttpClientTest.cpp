@@ -1,0 +1,304 @@
+#include "platform/services/HttpClient.h"
+
+#include <httplib.h>
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+#include "platform/core/Clock.h"
+#include "tests/support/HttpPump.h"
+#include "tests/support/TempDir.h"
+#include "tests/support/TestCa.h"
+
+using namespace platform;
+using testing_support::PumpUntil;
+
+namespace {
+
+// An in-process server on a free loopback port, run on its own thread.
+template <class Server>
+class LocalServer {
+public:
+    template <class... Args>
+    explicit LocalServer(Args&&... args) : server(std::forward<Args>(args)...) {}
+    void Start() {
+        port = server.bind_to_any_port("127.0.0.1");
+        // Connections wait in the bound socket's backlog until the loop accepts them.
+        thread = std::thread([this] { server.listen_after_bind(); });
+    }
+    ~LocalServer() {
+        server.stop();
+        if (thread.joinable()) thread.join();
+    }
+    Server server;
+    int port = 0;
+    std::thread thread;
+};
+
+int ClosedPort() {
+    int fd = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    socklen_t size = sizeof address;
+    getsockname(fd, reinterpret_cast<sockaddr*>(&address), &size);
+    close(fd);
+    return ntohs(address.sin_port);
+}
+
+// A handler that holds its answer until the test lets it go (or 30 s pass).
+class HeldAnswer {
+public:
+    ~HeldAnswer() { Release(); }
+    void Serve(httplib::Response& res) {
+        entered_ = true;
+        std::unique_lock lock(mutex_);
+        wake_.wait_for(lock, std::chrono::seconds(30), [&] { return released_; });
+        res.set_content("late", "text/plain");
+    }
+    bool Entered() const { return entered_; }
+    void Release() {
+        {
+            std::lock_guard lock(mutex_);
+            released_ = true;
+        }
+        wake_.notify_all();
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    bool released_ = false;
+    std::atomic<bool> entered_{false};
+};
+
+struct Outcome {
+    int calls = 0;
+    HttpResponse response;
+    std::thread::id thread;
+};
+
+HttpClient::Completion Record(Outcome& outcome) {
+    return [&outcome](const HttpResponse& response) {
+        ++outcome.calls;
+        outcome.response = response;
+        outcome.thread = std::this_thread::get_id();
+    };
+}
+
+}  // namespace
+
+TEST(HttpClient, SendsMethodHeadersInOrderAndBodyAndCompletesOnThePollingThread) {
+    LocalServer<httplib::Server> local;
+    std::mutex mutex;
+    httplib::Headers seenHeaders;
+    std::string seenBody, seenMethod;
+    local.server.Post("/echo", [&](const httplib::Request& req, httplib::Response& res) {
+        std::lock_guard lock(mutex);
+        seenHeaders = req.headers;
+        seenBody = req.body;
+        seenMethod = req.method;
+        res.status = 201;
+        res.set_content("answer", "text/plain");
+    });
+    local.Start();
+
+    HttpClient client;
+    std::string raw;
+    client.SetSentHeadersObserver([&](const std::string&, std::string_view block) { raw = block; });
+    Outcome outcome;
+    HttpRequest request;
+    request.method = "POST";
+    request.url = "http://127.0.0.1:" + std::to_string(local.port) + "/echo";
+    request.headers = {{"Zeta", "1"}, {"Empty", ""}, {"Alpha", "two words"}};
+    request.body = "payload";
+    client.Send(request, Record(outcome));
+    EXPECT_EQ(outcome.calls, 0);  // nothing completes outside Poll
+    ASSERT_TRUE(PumpUntil(client, [&] { return outcome.calls > 0; }));
+
+    EXPECT_EQ(outcome.calls, 1);
+    EXPECT_EQ(outcome.thread, std::this_thread::get_id());
+    EXPECT_EQ(outcome.response.result, HttpResult::Ok);
+    EXPECT_EQ(outcome.response.status, 201);
+    EXPECT_EQ(outcome.response.body, "answer");
+    EXPECT_EQ(client.InFlight(), 0u);
+
+    std::lock_guard lock(mutex);
+    EXPECT_EQ(seenMethod, "POST");
+    EXPECT_EQ(seenBody, "payload");
+    // The server library drops empty header values on parsing; the wire block shows them.
+    EXPECT_EQ(seenHeaders.find("Alpha")->second, "two words");
+    const auto zeta = raw.find("Zeta: 1\r\n");
+    const auto empty = raw.find("Empty:\r\n");
+    const auto alpha = raw.find("Alpha: two words\r\n");
+    ASSERT_NE(zeta, std::string::npos) << raw;
+    ASSERT_NE(empty, std::string::npos) << raw;
+    ASSERT_NE(alpha, std::string::npos) << raw;
+    EXPECT_LT(zeta, empty);
+    EXPECT_LT(empty, alpha);
+}
+
+TEST(HttpClient, ReportsHttpErrorStatusesAndRefusedConnections) {
+    LocalServer<httplib::Server> local;
+    local.server.Get("/fail", [](const httplib::Request&, httplib::Response& res) {
+        res.status = 500;
+        res.set_content("broken", "text/plain");
+    });
+    local.Start();
+
+    HttpClient client;
+    Outcome failed, refused;
+    client.Send({"GET", "http://127.0.0.1:" + std::to_string(local.port) + "/fail"},
+                Record(failed));
+    client.Send({"GET", "http://127.0.0.1:" + std::to_string(ClosedPort()) + "/"},
+                Record(refused));
+    ASSERT_TRUE(PumpUntil(client, [&] { return failed.calls && refused.calls; }));
+
+    EXPECT_EQ(failed.response.result, HttpResult::Ok);
+    EXPECT_EQ(failed.response.status, 500);
+    EXPECT_EQ(failed.response.body, "broken");
+    EXPECT_EQ(refused.calls, 1);
+    EXPECT_EQ(refused.response.result, HttpResult::ConnectionFailed);
+    EXPECT_EQ(refused.response.status, 0);
+    EXPECT_FALSE(refused.response.error.empty());
+}
+
+TEST(HttpClient, TimesOutOnTheEngineClockWithOneCompletion) {
+    ManualClock clock;
+    LocalServer<httplib::Server> local;
+    HeldAnswer held;
+    local.server.Get("/slow", [&](const httplib::Request&, httplib::Response& res) {
+        held.Serve(res);
+    });
+    local.Start();
+
+    HttpClient client;
+    Outcome outcome;
+    client.Send({"GET", "http://127.0.0.1:" + std::to_string(local.port) + "/slow"},
+                Record(outcome));
+    ASSERT_TRUE(PumpUntil(client, [&] { return held.Entered(); }));
+    clock.Advance(9.9);
+    client.Poll();
+    EXPECT_EQ(outcome.calls, 0);
+    clock.Advance(0.2);
+    client.Poll();
+    EXPECT_EQ(outcome.calls, 1);
+    EXPECT_EQ(outcome.response.result, HttpResult::Timeout);
+    EXPECT_EQ(client.InFlight(), 0u);
+    held.Release();
+    client.Poll();
+    EXPECT_EQ(outcome.calls, 1);
+}
+
+TEST(HttpClient, PerRequestTimeoutOverridesTheDefault) {
+    ManualClock clock;
+    LocalServer<httplib::Server> local;
+    HeldAnswer held;
+    local.server.Get("/slow", [&](const httplib::Request&, httplib::Response& res) {
+        held.Serve(res);
+    });
+    local.Start();
+
+    HttpClient client;
+    client.SetDefaultTimeout(60);
+    Outcome outcome;
+    HttpRequest request{"GET", "http://127.0.0.1:" + std::to_string(local.port) + "/slow"};
+    request.timeoutSeconds = 2;
+    client.Send(request, Record(outcome));
+    ASSERT_TRUE(PumpUntil(client, [&] { return held.Entered(); }));
+    clock.Advance(2.5);
+    client.Poll();
+    EXPECT_EQ(outcome.calls, 1);
+    EXPECT_EQ(outcome.response.result, HttpResult::Timeout);
+}
+
+TEST(HttpClient, AnswersAboveTheCapFailOnce) {
+    LocalServer<httplib::Server> local;
+    const std::string big(5000, 'x');
+    local.server.Get("/sized", [&](const httplib::Request&, httplib::Response& res) {
+        res.set_content(big, "text/plain");
+    });
+    local.server.Get("/chunked", [&](const httplib::Request&, httplib::Response& res) {
+        res.set_chunked_content_provider("text/plain", [&](size_t, httplib::DataSink& sink) {
+            sink.write(big.data(), big.size());
+            sink.done();
+            return true;
+        });
+    });
+    local.Start();
+
+    for (const char* path : {"/sized", "/chunked"}) {
+        SCOPED_TRACE(path);
+        HttpClient client;
+        client.SetMaxResponseBytes(1000);
+        Outcome outcome;
+        client.Send({"GET", "http://127.0.0.1:" + std::to_string(local.port) + path},
+                    Record(outcome));
+        ASSERT_TRUE(PumpUntil(client, [&] { return outcome.calls > 0; }));
+        client.Poll();
+        EXPECT_EQ(outcome.calls, 1);
+        EXPECT_EQ(outcome.response.result, HttpResult::TooLarge);
+        EXPECT_TRUE(outcome.response.body.empty());
+    }
+}
+
+TEST(HttpClient, CancelledRequestsNeverComplete) {
+    HttpClient client;
+    Outcome outcome;
+    const auto id =
+        client.Send({"GET", "http://127.0.0.1:" + std::to_string(ClosedPort()) + "/"},
+                    Record(outcome));
+    EXPECT_TRUE(client.Cancel(id));
+    EXPECT_FALSE(client.Cancel(id));
+    client.Poll();
+    EXPECT_EQ(outcome.calls, 0);
+    EXPECT_EQ(client.InFlight(), 0u);
+}
+
+TEST(HttpClient, VerifiesTheServerCertificateAgainstTheConfiguredAuthorities) {
+    testing_support::TempDir folder;
+    std::filesystem::create_directories(folder / "trusted");
+    std::filesystem::create_directories(folder / "stranger");
+    testing_support::TestCa trusted(folder / "trusted");
+    testing_support::TestCa stranger(folder / "stranger");
+
+    LocalServer<httplib::SSLServer> local(trusted.serverCert.c_str(), trusted.serverKey.c_str());
+    ASSERT_TRUE(local.server.is_valid());
+    local.server.Get("/hello", [](const httplib::Request&, httplib::Response& res) {
+        res.set_content("secure", "text/plain");
+    });
+    local.Start();
+
+    struct Case {
+        const char* name;
+        std::string bundle;
+        std::string host;
+        HttpResult expected;
+    };
+    const Case cases[] = {
+        {"trusted authority, address", trusted.caCert.string(), "127.0.0.1", HttpResult::Ok},
+        {"trusted authority, name", trusted.caCert.string(), "localhost", HttpResult::Ok},
+        {"unknown authority", stranger.caCert.string(), "127.0.0.1", HttpResult::TlsFailed},
+        {"system store", "", "127.0.0.1", HttpResult::TlsFailed},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        HttpClient client;
+        client.SetCaBundle(c.bundle);
+        Outcome outcome;
+        client.Send({"GET", "https://" + c.host + ":" + std::to_string(local.port) + "/hello"},
+                    Record(outcome));
+        ASSERT_TRUE(PumpUntil(client, [&] { return outcome.calls > 0; }));
+        EXPECT_EQ(outcome.response.result, c.expected) << outcome.response.error;
+        if (c.expected == HttpResult::Ok) {
+            EXPECT_EQ(outcome.response.body, "secure");
+        }
+    }
+}

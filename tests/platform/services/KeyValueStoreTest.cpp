@@ -1,0 +1,165 @@
+#include "platform/services/KeyValueStore.h"
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <stdexcept>
+
+#include "platform/core/Log.h"
+#include "platform/services/Files.h"
+#include "tests/support/TempDir.h"
+
+using platform::KeyValueStore;
+
+class KeyValueStoreTest : public ::testing::Test {
+protected:
+    testing_support::TempDir dir;
+    std::filesystem::path file = dir / "store.sqlite";
+};
+
+TEST_F(KeyValueStoreTest, EachTypeRoundTripsAndSurvivesReopening) {
+    {
+        auto store = KeyValueStore::Open(file);
+        ASSERT_TRUE(store);
+        EXPECT_TRUE(store->SetInt("int", -42));
+        EXPECT_TRUE(store->SetFloat("float", 0.1f));
+        EXPECT_TRUE(store->SetString("string", std::string("with\0nul and 'quotes'; DROP TABLE entries;--", 45)));
+        EXPECT_TRUE(store->SetString("empty", ""));
+    }
+    auto store = KeyValueStore::Open(file);
+    EXPECT_EQ(store->GetInt("int"), -42);
+    EXPECT_EQ(store->GetFloat("float"), 0.1f);
+    EXPECT_EQ(store->GetString("string"), std::string("with\0nul and 'quotes'; DROP TABLE entries;--", 45));
+    EXPECT_TRUE(store->HasKey("empty"));
+    EXPECT_EQ(store->GetString("empty", "default"), "");
+    EXPECT_EQ(store->GetInt("absent", 7), 7);
+    EXPECT_FALSE(store->HasKey("absent"));
+}
+
+TEST_F(KeyValueStoreTest, AnotherTypeThanStoredGivesTheDefaultAndKeepsTheEntry) {
+    auto store = KeyValueStore::Open(file);
+    store->SetString("key", "text");
+    EXPECT_EQ(store->GetInt("key", 5), 5);
+    EXPECT_EQ(store->GetFloat("key", 1.5f), 1.5f);
+    store->SetInt("n", 3);
+    EXPECT_EQ(store->GetString("n", "d"), "d");
+    EXPECT_EQ(store->GetString("key"), "text");
+    // A replacing write may change the type.
+    store->SetFloat("key", 2.5f);
+    EXPECT_EQ(store->GetFloat("key"), 2.5f);
+}
+
+TEST_F(KeyValueStoreTest, DeleteKeyAndDeleteAll) {
+    auto store = KeyValueStore::Open(file);
+    store->SetInt("a", 1);
+    store->SetInt("b", 2);
+    EXPECT_TRUE(store->DeleteKey("a"));
+    EXPECT_FALSE(store->HasKey("a"));
+    EXPECT_TRUE(store->DeleteKey("never there"));
+    EXPECT_TRUE(store->DeleteAll());
+    EXPECT_FALSE(store->HasKey("b"));
+}
+
+TEST_F(KeyValueStoreTest, TransactionStandsOrFallsAsAWhole) {
+    auto store = KeyValueStore::Open(file);
+    store->SetInt("balance", 100);
+    EXPECT_TRUE(store->Transaction([&] {
+        store->SetInt("balance", 40);
+        store->SetString("state", "Reviewing");
+    }));
+    EXPECT_THROW(store->Transaction([&] {
+        store->SetInt("balance", 0);
+        store->SetString("state", "Compelete");
+        throw std::runtime_error("interrupted");
+    }),
+                 std::runtime_error);
+    auto reopened = KeyValueStore::Open(file);
+    EXPECT_EQ(reopened->GetInt("balance"), 40);
+    EXPECT_EQ(reopened->GetString("state"), "Reviewing");
+}
+
+TEST_F(KeyValueStoreTest, DamagedFileIsKeptAsideAndANewStoreStarts) {
+    {
+        std::ofstream out(file, std::ios::binary);
+        out << std::string(8192, '\x5a');
+    }
+    platform::LogCapture capture;
+    auto store = KeyValueStore::Open(file);
+    ASSERT_TRUE(store);
+    EXPECT_TRUE(capture.Contains(platform::LogLevel::Error, "not a readable store"));
+    EXPECT_TRUE(store->SetInt("fresh", 1));
+    auto aside = platform::Files::ReadAll(dir / "store.sqlite.damaged");
+    ASSERT_TRUE(aside);
+    EXPECT_EQ(*aside, std::string(8192, '\x5a'));
+}
+
+TEST_F(KeyValueStoreTest, DefaultStoreLivesInTheDataDirectory) {
+    platform::Files::SetDataDirectory(dir.path());
+    KeyValueStore::CloseDefault();
+    KeyValueStore::Default().SetInt("x", 9);
+    KeyValueStore::CloseDefault();
+    EXPECT_TRUE(platform::Files::Exists(dir / KeyValueStore::kDefaultFileName));
+    EXPECT_EQ(KeyValueStore::Default().GetInt("x"), 9);
+    KeyValueStore::CloseDefault();
+    platform::Files::SetDataDirectory({});
+}
+
+// A child writes 10,000 times and is killed with SIGKILL part-way. The store must open,
+// pass the integrity check, hold for every key a value that was really written (no
+// older than the last write the child confirmed), and keep each transaction whole.
+TEST_F(KeyValueStoreTest, KilledWriterLeavesASoundStore) {
+    constexpr int kWrites = 10000, kKeys = 50, kConfirmAt = 2000;
+    int pipeFds[2];
+    ASSERT_EQ(::pipe(pipeFds), 0);
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::close(pipeFds[0]);
+        auto store = KeyValueStore::Open(file);
+        if (!store) ::_exit(2);
+        for (int i = 0; i < kWrites; ++i) {
+            if (i % 10 == 0) {
+                store->Transaction([&] {
+                    store->SetInt("pair_a", i);
+                    store->SetFloat("pair_b", static_cast<float>(i));
+                });
+            } else {
+                store->SetString("k" + std::to_string(i % kKeys), "v" + std::to_string(i));
+            }
+            if (i == kConfirmAt) {
+                char done = 1;
+                if (::write(pipeFds[1], &done, 1) != 1) ::_exit(3);
+            }
+        }
+        ::_exit(0);
+    }
+    ::close(pipeFds[1]);
+    char confirmed = 0;
+    ASSERT_EQ(::read(pipeFds[0], &confirmed, 1), 1);  // blocks until the child passed kConfirmAt
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ::close(pipeFds[0]);
+
+    auto store = KeyValueStore::Open(file);
+    ASSERT_TRUE(store);
+    EXPECT_EQ(store->IntegrityCheck(), "ok");
+    for (int k = 0; k < kKeys; ++k) {
+        if (k % 10 == 0) continue;  // those writes are the transactions
+        std::string key = "k" + std::to_string(k);
+        std::string value = store->GetString(key, "");
+        ASSERT_TRUE(value.size() > 1 && value[0] == 'v') << key << " = " << value;
+        int i = std::stoi(value.substr(1));
+        EXPECT_EQ(i % kKeys, k);
+        EXPECT_LT(i, kWrites);
+        int lastConfirmed = kConfirmAt - ((kConfirmAt - k) % kKeys + kKeys) % kKeys;
+        EXPECT_GE(i, lastConfirmed) << key;
+    }
+    int a = store->GetInt("pair_a", -1);
+    EXPECT_GE(a, kConfirmAt - 10);
+    EXPECT_EQ(store->GetFloat("pair_b", -1), static_cast<float>(a));
+}
