@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <map>
+#include <random>
 #include <set>
 
 #include "framework/config/GameCommonConfig.h"
@@ -74,6 +75,48 @@ levelgen::SolveResult SolveDeal(const LevelConfig& board, bool rewardMode, std::
     return result;
 }
 
+// A hasty player: completes a triple when it can, else pairs a tile with one in the tray, else
+// taps any free tile. Returns whether the board was cleared.
+bool HastyPlayerWins(const LevelConfig& board, std::uint64_t seed) {
+    auto kinds = BoardLayout::ResolveKinds(board, true, [&](std::vector<int>& bag) { levelgen::ShuffleBag(bag, seed); });
+    const auto coverers = BoardLayout::Coverers(board.pieces);
+    const int n = static_cast<int>(board.pieces.size());
+    std::vector<int> blockers(n);
+    std::vector<std::vector<int>> covers(n);
+    for (int i = 0; i < n; ++i) {
+        blockers[i] = static_cast<int>(coverers[i].size());
+        for (int c : coverers[i]) covers[c].push_back(i);
+    }
+    std::vector<char> onBoard(n, 1);
+    std::vector<int> tray(kChest + 1, 0);
+    int waiting = 0;
+    std::mt19937_64 dice(seed);
+    for (int left = n; left > 0; --left) {
+        std::vector<int> free;
+        for (int i = 0; i < n; ++i)
+            if (onBoard[i] && blockers[i] == 0) free.push_back(i);
+        auto byTray = [&](int count) {
+            auto it = std::find_if(free.begin(), free.end(), [&](int t) { return tray[(*kinds)[t]] == count; });
+            return it == free.end() ? -1 : *it;
+        };
+        int tile = byTray(2);
+        if (tile < 0) tile = byTray(1);
+        if (tile < 0) tile = free[dice() % free.size()];
+        onBoard[tile] = 0;
+        for (int c : covers[tile]) --blockers[c];
+        int& inTray = tray[(*kinds)[tile]];
+        if (inTray == 2) {
+            inTray = 0;
+            waiting -= 2;
+        } else {
+            if (waiting + 1 >= levelgen::LevelSolver::kTrayCapacity) return false;
+            ++inTray;
+            ++waiting;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 TEST(PackagedLevels, ThirtyOrMoreLevelsWithUniqueIdsLoopLevelsAndRewardTiles) {
@@ -108,6 +151,27 @@ TEST(PackagedLevels, GrowFromASmallFirstLevelToAboutThreeHundredTiles) {
     const auto& last = levels.back().board;
     EXPECT_GE(LayerCount(last), 3 * LayerCount(levels[1].board));
     EXPECT_GT(KindsOf(last).size(), 3 * KindsOf(levels.front().board).size());
+}
+
+TEST(PackagedLevels, GetHarderForAHastyPlayer) {
+    constexpr int kPlays = 100;
+    std::vector<double> winRates;
+    for (const auto& level : Levels()) {
+        int wins = 0;
+        for (int play = 0; play < kPlays; ++play) wins += HastyPlayerWins(level.board, static_cast<std::uint64_t>(play));
+        winRates.push_back(static_cast<double>(wins) / kPlays);
+    }
+    auto mean = [&](std::size_t from, std::size_t to) {
+        double sum = 0;
+        for (std::size_t i = from; i < to; ++i) sum += winRates[i];
+        return sum / static_cast<double>(to - from);
+    };
+    const std::size_t n = winRates.size();
+    EXPECT_EQ(winRates[0], 1.0) << "the tutorial cannot be lost";
+    EXPECT_GE(mean(1, 5), 0.8) << "the first levels after the tutorial are easy";
+    EXPECT_GT(mean(1, n / 3), mean(n / 3, 2 * n / 3));
+    EXPECT_GE(mean(n / 3, 2 * n / 3), mean(2 * n / 3, n));
+    EXPECT_LE(mean(n - 10, n), 0.05) << "the last levels need thought";
 }
 
 TEST(PackagedLevels, BoardsAreWellFormed) {

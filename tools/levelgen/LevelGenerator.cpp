@@ -107,31 +107,47 @@ std::size_t Count(const Layers& layers) {
     return n;
 }
 
-// Takes tiles off the top, outermost first and in mirror pairs, until the count is met.
+// Takes tiles off the top, outermost first and in mirror pairs, until the count is met; an
+// odd last one comes off the centre line where nothing rests on it, so the board stays
+// symmetric.
 void Trim(Layers& layers, std::size_t target) {
     auto isMirror = [](const LevelVector3& a, const LevelVector3& b) { return a.x == -b.x && a.y == b.y; };
+    auto outermostFirst = [](const LevelVector3& a, const LevelVector3& b) { return Distance2(a) > Distance2(b); };
     while (Count(layers) > target) {
         while (layers.back().empty()) layers.pop_back();
-        auto& top = layers.back();
         const std::size_t excess = Count(layers) - target;
-        std::stable_sort(top.begin(), top.end(),
-                         [](const LevelVector3& a, const LevelVector3& b) { return Distance2(a) > Distance2(b); });
-        std::size_t pick = 0;
         if (excess == 1) {
-            // One more to go: a tile on the centre line keeps the board symmetric.
-            for (std::size_t i = 0; i < top.size(); ++i)
-                if (top[i].x == 0) {
-                    pick = i;
+            for (std::size_t l = layers.size(); l-- > 0;) {
+                auto& layer = layers[l];
+                std::stable_sort(layer.begin(), layer.end(), outermostFirst);
+                auto free = std::find_if(layer.begin(), layer.end(), [&](const LevelVector3& p) {
+                    if (p.x != 0) return false;
+                    for (std::size_t above = l + 1; above < layers.size(); ++above)
+                        for (const LevelVector3& q : layers[above])
+                            if (BoardLayout::Overlap(p, q)) return false;
+                    return true;
+                });
+                if (free != layer.end()) {
+                    layer.erase(free);
                     break;
                 }
+                if (l == 0) {
+                    auto& top = layers.back();
+                    std::stable_sort(top.begin(), top.end(), outermostFirst);
+                    top.erase(top.begin());
+                }
+            }
+        } else {
+            auto& top = layers.back();
+            std::stable_sort(top.begin(), top.end(), outermostFirst);
+            const LevelVector3 chosen = top.front();
+            top.erase(top.begin());
+            if (chosen.x != 0) {
+                auto mirror = std::find_if(top.begin(), top.end(), [&](const LevelVector3& p) { return isMirror(p, chosen); });
+                if (mirror != top.end()) top.erase(mirror);
+            }
         }
-        const LevelVector3 chosen = top[pick];
-        top.erase(top.begin() + static_cast<std::ptrdiff_t>(pick));
-        if (excess >= 2 && chosen.x != 0) {
-            auto mirror = std::find_if(top.begin(), top.end(), [&](const LevelVector3& p) { return isMirror(p, chosen); });
-            if (mirror != top.end()) top.erase(mirror);
-        }
-        if (top.empty()) layers.pop_back();
+        while (!layers.empty() && layers.back().empty()) layers.pop_back();
     }
 }
 
