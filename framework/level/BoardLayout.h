@@ -1,8 +1,9 @@
 #pragma once
 // How a level's data becomes a board, apart from any scene: where each tile lies, in which
 // order the tiles are drawn, which tiles cover which, and which kind each tile shows. The
-// board builder, the level tools and the level tests all read the board through this, so
-// the rule that decides whether a tile can be tapped lives in one place.
+// level tools and tests read boards through this, and the board builder takes its tile box,
+// drawing order and kinds from here too, so the rule that decides whether a tile can be
+// tapped lives in one place.
 //
 // Level positions are world units. A board tile is laid flat and upright: its tap and
 // overlap area is a kTileWidth x kTileHeight box centred on its position (rotations in
