@@ -55,6 +55,13 @@ std::string StringCategory::ToValidUtf8(std::string_view bytes) {
     std::size_t i = 0;
     while (i < bytes.size()) {
         auto b = static_cast<unsigned char>(bytes[i]);
+        if (b < 0x80) {  // runs of ASCII (most level and module texts) go over in one piece
+            std::size_t end = i + 1;
+            while (end < bytes.size() && static_cast<unsigned char>(bytes[end]) < 0x80) ++end;
+            out.append(bytes.substr(i, end - i));
+            i = end;
+            continue;
+        }
         std::size_t length = b < 0x80 ? 1 : (b >> 5) == 6 ? 2 : (b >> 4) == 14 ? 3 : (b >> 3) == 30 ? 4 : 0;
         bool valid = length > 0 && i + length <= bytes.size();
         char32_t cp = length == 1 ? b : length == 2 ? (b & 0x1F) : length == 3 ? (b & 0x0F) : (b & 0x07);
@@ -116,8 +123,13 @@ bool StringCategory::IsBase64String(std::string_view s) {
     if (first == std::string_view::npos) return false;
     s = s.substr(first, s.find_last_not_of(" \t\r\n") - first + 1);
     if (s.size() % 4 != 0) return false;
-    static const std::regex pattern("^[A-Za-z0-9+/]*={0,2}$");
-    return std::regex_match(s.begin(), s.end(), pattern);
+    // A plain scan: the standard regex engine recurses per character and overflows the stack
+    // on answers of some tens of kilobytes.
+    std::size_t end = s.size();
+    for (int pad = 0; pad < 2 && end > 0 && s[end - 1] == padding[0]; ++pad) --end;
+    return std::all_of(s.begin(), s.begin() + static_cast<std::ptrdiff_t>(end), [](char c) {
+        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' || c == '/';
+    });
 }
 
 bool StringCategory::IsEmail(std::string_view inputData) {
