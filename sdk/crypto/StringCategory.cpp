@@ -158,10 +158,18 @@ std::vector<int> StringCategory::SplitToIntArray(std::string_view inputData, cha
     return values;
 }
 
+namespace {
+bool SameLetter(char a, char b) {
+    return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+}
+}  // namespace
+
+bool StringCategory::EqualsIgnoreCase(std::string_view a, std::string_view b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), SameLetter);
+}
+
 bool StringCategory::ContainsIgnoreCase(std::string_view source, std::string_view value) {
-    auto it = std::search(source.begin(), source.end(), value.begin(), value.end(), [](char a, char b) {
-        return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
-    });
+    auto it = std::search(source.begin(), source.end(), value.begin(), value.end(), SameLetter);
     return it != source.end() || value.empty();
 }
 

@@ -29,6 +29,8 @@ public:
     static std::vector<int> SplitToIntArray(std::string_view inputData, char separator);
     static bool IsNullOrEmpty(std::string_view source) { return source.empty(); }
     static bool ContainsIgnoreCase(std::string_view source, std::string_view value);
+    // ASCII case only: header and member names.
+    static bool EqualsIgnoreCase(std::string_view a, std::string_view b);
 
     // The bytes as text, every invalid UTF-8 sequence replaced by U+FFFD.
     static std::string ToValidUtf8(std::string_view bytes);

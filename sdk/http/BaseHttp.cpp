@@ -19,21 +19,11 @@ namespace {
 platform::HttpClient* gClient = nullptr;
 HttpService::ConversionInfoSource gConversionInfo;
 
-bool SameIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(a[i])) !=
-            std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    }
-    return true;
-}
-
 // A later setting of the same name replaces the earlier one where it stands.
 void SetHeader(std::vector<platform::HttpHeader>& headers, const std::string& name,
                const std::string& value) {
     for (auto& header : headers) {
-        if (SameIgnoringCase(header.name, name)) {
+        if (StringCategory::EqualsIgnoreCase(header.name, name)) {
             header.value = value;
             return;
         }
@@ -43,7 +33,7 @@ void SetHeader(std::vector<platform::HttpHeader>& headers, const std::string& na
 
 bool HasHeader(const std::vector<platform::HttpHeader>& headers, std::string_view name) {
     for (const auto& header : headers) {
-        if (SameIgnoringCase(header.name, name)) return true;
+        if (StringCategory::EqualsIgnoreCase(header.name, name)) return true;
     }
     return false;
 }

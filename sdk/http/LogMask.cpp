@@ -6,20 +6,11 @@
 #include <nlohmann/json.hpp>
 
 #include "sdk/config/QueltConfig.h"
+#include "sdk/crypto/StringCategory.h"
 #include "sdk/http/BackendValues.h"
 
 namespace sdk {
 namespace {
-
-bool SameIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(a[i])) !=
-            std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    }
-    return true;
-}
 
 // Access and messaging tokens, and the payee's account, name and personal id.
 constexpr std::array<std::string_view, 5> kSensitiveMembers = {
@@ -43,14 +34,14 @@ void MaskIn(nlohmann::ordered_json& value) {
 
 bool LogMask::IsSensitiveMember(std::string_view name) {
     for (auto member : kSensitiveMembers) {
-        if (SameIgnoringCase(member, name)) return true;
+        if (StringCategory::EqualsIgnoreCase(member, name)) return true;
     }
     return false;
 }
 
 bool LogMask::IsSensitiveHeader(std::string_view name) {
-    return SameIgnoringCase(name, backend::kHeaderAccessToken) ||
-           SameIgnoringCase(name, backend::kHeaderB);
+    return StringCategory::EqualsIgnoreCase(name, backend::kHeaderAccessToken) ||
+           StringCategory::EqualsIgnoreCase(name, backend::kHeaderB);
 }
 
 std::string LogMask::Json(std::string_view text) {

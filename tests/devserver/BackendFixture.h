@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/services/HttpClient.h"
+#include "tests/support/HttpPump.h"
 #include "sdk/config/QueltConfig.h"
 #include "sdk/http/HttpFYR.h"
 #include "sdk/http/HttpGame.h"
@@ -49,9 +50,6 @@ protected:
     std::unique_ptr<sdk::HttpGame> game;
     std::unique_ptr<sdk::HttpStat> stat;
 };
-
-// A loopback port that nothing listens on.
-int ClosedPort();
 
 // The module document as the services pack it: Base64 of gzip of the JSON text.
 std::string PackModules(const nlohmann::json& document);

@@ -12,4 +12,7 @@ namespace testing_support {
 bool PumpUntil(platform::HttpClient& client, const std::function<bool()>& done,
                double realSecondsLimit = 15.0);
 
+// A loopback port that nothing listens on.
+int ClosedPort();
+
 }  // namespace testing_support

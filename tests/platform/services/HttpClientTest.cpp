@@ -17,6 +17,7 @@
 #include "tests/support/TestCa.h"
 
 using namespace platform;
+using testing_support::ClosedPort;
 using testing_support::PumpUntil;
 
 namespace {
@@ -40,18 +41,6 @@ public:
     int port = 0;
     std::thread thread;
 };
-
-int ClosedPort() {
-    int fd = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    socklen_t size = sizeof address;
-    getsockname(fd, reinterpret_cast<sockaddr*>(&address), &size);
-    close(fd);
-    return ntohs(address.sin_port);
-}
 
 // A handler that holds its answer until the test lets it go (or 30 s pass).
 class HeldAnswer {
