@@ -107,11 +107,17 @@ public:
         names_[std::type_index(typeid(T))] = typeName;
         entries_[std::move(typeName)] = std::move(e);
     }
-    // The way to add T when it may be there already (a transform).
+    // For a type every object has on demand (a transform): `add` gives the
+    // object's one, making it when missing, both for a template that lists the
+    // type and for a reference to it.
     template <class T>
     void SetAdder(const std::string& typeName, std::function<T*(GameObject&)> add) {
         auto it = entries_.find(typeName);
-        if (it != entries_.end()) it->second.add = [add](GameObject& o) -> ::platform::Component* { return add(o); };
+        if (it == entries_.end()) return;
+        it->second.add = [add](GameObject& o) -> ::platform::Component* { return add(o); };
+        it->second.get = [add](const GameObject& o) -> ::platform::Component* {
+            return add(const_cast<GameObject&>(o));
+        };
     }
 
     bool Has(std::string_view typeName) const { return entries_.find(std::string(typeName)) != entries_.end(); }

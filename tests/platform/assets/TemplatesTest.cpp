@@ -24,6 +24,7 @@ struct Probe : Component {
     float speed = 1;
     Handle<GameObject> target;
     Handle<SpriteRenderer> sprite;
+    Handle<Transform> place;
     float speedAtAwake = -1;
     bool targetAtAwake = false;
     void Awake() override {
@@ -37,6 +38,7 @@ void RegisterProbe() {
         p.speed = j.value("speed", p.speed);
         if (j.contains("target")) p.target = ctx.Object(j["target"]);
         if (j.contains("sprite")) p.sprite = ctx.Component<SpriteRenderer>(j["sprite"]);
+        if (j.contains("place")) p.place = ctx.Component<Transform>(j["place"]);
     });
 }
 
@@ -100,6 +102,13 @@ TEST_F(TemplatesTest, EachInstanceIsItsOwnCopyWithReferencesIntoIt) {
     EXPECT_EQ(sprite->sortingLayerName(), "Crates");
     EXPECT_EQ(sprite->sortingOrder(), 7);
     EXPECT_NEAR(sprite->color().a, 128 / 255.0f, 1e-6);
+
+    // Every node has a transform to refer to, listed or not.
+    json markers = json::parse(R"({"components": [{"type": "Probe", "place": {"ref": "M", "component": "Transform"}}],
+                                   "children": [{"name": "M"}]})");
+    GameObject* m = Templates::Instantiate(markers, "Markers", nullptr);
+    ASSERT_NE(m->Find("M")->GetComponent<Transform>(), nullptr);
+    EXPECT_EQ(m->GetComponent<Probe>()->place.get(), m->Find("M")->GetComponent<Transform>());
 
     GameObject* hidden = a->Find("Panel/Hidden");
     EXPECT_FALSE(hidden->activeSelf());
