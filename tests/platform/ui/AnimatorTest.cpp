@@ -12,12 +12,12 @@ namespace {
 
 // Stands in for a view: counts the methods the clips call by name.
 struct Receiver : Component, AnimationEventReceiver {
-    int closes = 0;
+    int* closes = nullptr;  // outlives the receiver, which Close destroys
     std::vector<std::string> calls;
     bool OnAnimationEvent(const std::string& function, const std::string& parameter) override {
         calls.push_back(function + (parameter.empty() ? "" : ":" + parameter));
         if (function == "Close") {
-            ++closes;
+            if (closes) ++*closes;
             engine().Destroy(&gameObject());
             return true;
         }
@@ -66,7 +66,8 @@ TEST_F(AnimatorTest, TheEntryClipPlaysThenTheNextLoopsWithItsEvents) {
 TEST_F(AnimatorTest, ATriggerPlaysItsClipAndTheClosingEventCallsCloseOnce) {
     GameObject* dialog = Make(kDialog);
     auto* animator = dialog->GetComponent<Animator>();
-    auto* receiver = dialog->GetComponent<Receiver>();
+    int closes = 0;
+    dialog->GetComponent<Receiver>()->closes = &closes;
     Handle<GameObject> alive(dialog);
 
     animator->SetTrigger("openChest");
@@ -78,10 +79,12 @@ TEST_F(AnimatorTest, ATriggerPlaysItsClipAndTheClosingEventCallsCloseOnce) {
     animator->SetTrigger("close");
     Seconds(0.15);
     EXPECT_NEAR(dialog->GetComponent<CanvasGroup>()->alpha(), 0.5f, 1e-3f);
-    EXPECT_EQ(receiver->closes, 0);
+    EXPECT_EQ(closes, 0);
     Seconds(0.15);
-    EXPECT_EQ(receiver->closes, 1);
+    EXPECT_EQ(closes, 1);
     EXPECT_FALSE(alive);
+    Seconds(0.5);
+    EXPECT_EQ(closes, 1);
 }
 
 TEST_F(AnimatorTest, UnknownTriggersAndEventsWithoutReceiversAreReported) {
