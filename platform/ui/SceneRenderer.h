@@ -15,7 +15,7 @@
 namespace platform::ui {
 
 class SceneRenderer {
-public:
+  public:
     SceneRenderer(Engine& engine, render::Renderer& renderer);
     ~SceneRenderer();
     SceneRenderer(const SceneRenderer&) = delete;
@@ -25,7 +25,7 @@ public:
     // Draws one frame now (the render phase does it every frame).
     void DrawFrame();
 
-private:
+  private:
     void DrawWorld();
     void DrawInterface();
 

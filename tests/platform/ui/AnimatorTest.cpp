@@ -41,7 +41,7 @@ constexpr const char* kDialog = R"({"name": "Dialog", "components": [
                 "children": [{"name": "Lid", "components": [{"type": "RectTransform"}]}]}]})";
 
 class AnimatorTest : public UiFixture {
-protected:
+  protected:
     AnimatorTest() { ComponentRegistry::Global().Register<Receiver>("Receiver"); }
     void Seconds(double s) { engine.StepSeconds(s, 0.05); }
 };
@@ -100,7 +100,8 @@ TEST_F(AnimatorTest, UnknownTriggersAndEventsWithoutReceiversAreReported) {
     dialog->GetComponent<Receiver>()->SetEnabled(false);
     animator->Play("idle", 0.4f);
     Seconds(0.2);
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "AnimationEvent 'ShowEnd' on Dialog has no receiver"));
+    EXPECT_TRUE(
+        log.Contains(LogLevel::Error, "AnimationEvent 'ShowEnd' on Dialog has no receiver"));
 }
 
 TEST_F(AnimatorTest, BadClipsAreLoggedAndTheRestOfTheAnimatorStands) {

@@ -18,7 +18,8 @@ namespace {
 void CollectSprites(const nlohmann::json& j, std::set<std::string>& out) {
     if (j.is_object()) {
         for (auto& [key, value] : j.items()) {
-            if ((key == "sprite" || key == "overrideSprite") && value.is_string() && !value.get<std::string>().empty())
+            if ((key == "sprite" || key == "overrideSprite") && value.is_string() &&
+                !value.get<std::string>().empty())
                 out.insert(value.get<std::string>());
             if ((key == "sprites" || key == "SpriteFrames") && value.is_array())
                 for (auto& s : value)
@@ -44,7 +45,8 @@ TEST(TemplateSpritesTest, EveryPictureATemplateNamesResolves) {
         ASSERT_FALSE(doc.is_discarded()) << entry.path();
         std::set<std::string> sprites;
         CollectSprites(doc, sprites);
-        for (const std::string& name : sprites) EXPECT_TRUE(library.Has(name)) << entry.path() << ": " << name;
+        for (const std::string& name : sprites)
+            EXPECT_TRUE(library.Has(name)) << entry.path() << ": " << name;
     }
 }
 
