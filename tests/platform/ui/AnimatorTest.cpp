@@ -4,7 +4,9 @@
 #include "platform/core/Log.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/ParticleSystem.h"
+#include "platform/ui/UiTweens.h"
 #include "tests/platform/ui/UiFixture.h"
 
 namespace platform::ui::testing_ui {
@@ -134,6 +136,26 @@ TEST_F(AnimatorTest, AParticleBurstLivesItsLifetimeAndStopsWithItsChildren) {
     Seconds(1.5);
     EXPECT_FALSE(sparks->isPlaying());
     EXPECT_EQ(sparks->particleCount(), 0);
+}
+
+TEST_F(AnimatorTest, InterfaceTweensMoveTheirValuesAndDieWithTheirObject) {
+    GameObject* o = Make(R"({"components": [{"type": "RectTransform"}, {"type": "CanvasGroup"},
+                                            {"type": "Image", "imageType": "filled", "fillAmount": 0}]})");
+    auto& box = RectTransform::Of(*o);
+    auto* group = o->GetComponent<CanvasGroup>();
+    auto* image = o->GetComponent<Image>();
+    UiTweens::AnchorPos(box, {0, 300}, 0.5).SetEase(Ease::Linear);
+    UiTweens::Fade(*group, 0, 0.5).SetEase(Ease::Linear);
+    Tween fill = UiTweens::FillAmount(*image, 1, 1).SetEase(Ease::Linear);
+    Seconds(0.25);
+    EXPECT_NEAR(box.anchoredPosition().y, 150, 1);
+    EXPECT_NEAR(group->alpha(), 0.5f, 0.05f);
+    Seconds(0.3);
+    EXPECT_EQ(box.anchoredPosition(), (Vector2{0, 300}));
+    EXPECT_EQ(group->alpha(), 0);
+    engine.DestroyImmediate(o);
+    Seconds(0.6);
+    EXPECT_FALSE(fill.IsActive());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/core/Log.h"
+#include "platform/render/ScriptedInput.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/ExecuteEvents.h"
@@ -277,6 +278,18 @@ TEST_F(EventSystemTest, TheFrameInputReportsThePrimaryPointerAndWhetherItIsOverT
     EXPECT_TRUE(events->IsPointerOverGameObject(1));
     Frame();
     EXPECT_EQ(Input::GetTouch(0).phase, EventSystem::Touch::Phase::Stationary);
+}
+
+TEST_F(EventSystemTest, AScriptOfTapsPressesAtItsFrames) {
+    Button* button = Make(ButtonAt("Play", 500, 500))->GetComponent<Button>();
+    std::vector<std::int64_t> clickedAt;
+    button->onClick.AddListener([&] { clickedAt.push_back(engine.time().frameCount); });
+    // Renderer coordinates: y down from the top.
+    auto script = render::ScriptedInput::FromText("3 500 1420\n6 100 100\n");
+    events->SetInputSource(&script);
+    for (int i = 0; i < 8; ++i) Frame();
+    events->SetInputSource(nullptr);
+    EXPECT_EQ(clickedAt, (std::vector<std::int64_t>{4}));  // down at 3, up at 4
 }
 
 }  // namespace
