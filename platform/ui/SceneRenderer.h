@@ -7,7 +7,8 @@
 // screen takes the renderer's size.
 //
 // The main camera is the one tagged "MainCamera", else the first active camera;
-// its background colour clears the frame (black without a camera).
+// its background colour clears the frame (black without a camera). It hooks
+// into the engine's render phase, so it must not outlive the engine.
 
 #include "platform/core/Engine.h"
 #include "platform/render/Renderer.h"
