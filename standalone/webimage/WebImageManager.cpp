@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
 
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -133,30 +134,34 @@ std::shared_ptr<WebImageManager::Fetch> WebImageManager::Get(const std::string& 
     return fetch;
 }
 
+// GCC 12 destroys a lambda written inside a co_await expression twice, so every
+// wait below is built first and awaited by name.
 platform::Routine WebImageManager::DownloadTexture(std::string address) {
+    const std::filesystem::path ownFile = OwnCacheFile(address);
+    const bool web = ownFile.empty() && IsWebAddress(address);
+    std::shared_ptr<Fetch> fetch;
     std::string bytes;
-    if (std::filesystem::path file = OwnCacheFile(address); !file.empty()) {
-        co_await platform::NextFrame{};  // a file load answers in a later frame, as a download does
-        auto read = platform::Files::ReadAll(file);
-        if (!read) {
-            LogFailure("cannot read the cached picture", address, "the file cannot be read");
-            OnImageLoaded(address, nullptr);
-            co_return;
-        }
-        bytes = std::move(*read);
-    } else if (IsWebAddress(address)) {
-        auto fetch = Get(address);
-        co_await platform::WaitUntil([fetch] { return fetch->done; });
+    std::string failure;
+    if (web) {
+        fetch = Get(address);
+        platform::WaitUntil downloaded([fetch] { return fetch->done; });
+        co_await downloaded;
         std::erase(requests_, fetch->id);
-        if (std::string why = fetch->Failure(); !why.empty()) {
-            LogFailure("picture download failed for", address, why);
-            OnImageLoaded(address, nullptr);
-            co_return;
-        }
+        failure = fetch->Failure();
+        if (!failure.empty()) failure = "picture download failed for " + address + ": " + failure;
         bytes = std::move(fetch->response.body);
     } else {
-        co_await platform::NextFrame{};
-        LogFailure("refused the picture address", address, "only http, https and own cache files load");
+        co_await platform::NextFrame{};  // a file answers in a later frame, as a download does
+        if (ownFile.empty()) {
+            failure = "refused the picture address " + address + ": only http, https and own cache files load";
+        } else if (auto read = platform::Files::ReadAll(ownFile)) {
+            bytes = std::move(*read);
+        } else {
+            failure = "cannot read the cached picture " + address;
+        }
+    }
+    if (!failure.empty()) {
+        platform::Log::Error("WebImageManager: " + failure);
         OnImageLoaded(address, nullptr);
         co_return;
     }
@@ -165,8 +170,7 @@ platform::Routine WebImageManager::DownloadTexture(std::string address) {
     if (!decoded.ok()) {
         LogFailure("the picture does not decode from", address, decoded.error);
         // A damaged cache file would fail every later load; the next one downloads again.
-        if (std::filesystem::path file = OwnCacheFile(address); !file.empty())
-            platform::Files::Delete(file);
+        if (!ownFile.empty()) platform::Files::Delete(ownFile);
         OnImageLoaded(address, nullptr);
         co_return;
     }
@@ -217,12 +221,13 @@ void WebImageManager::StartNextGifTask() {
 
 platform::Routine WebImageManager::DownloadGifBytes(std::string address) {
     const std::filesystem::path file = GifCacheFile(address);
-    if (platform::Files::Exists(file)) {
-        auto cached = platform::Files::ReadAll(file);
-        if (cached && platform::render::GifDecoder::HasGifSignature(*cached)) {
-            OnGifLoaded(address, std::make_shared<const std::string>(std::move(*cached)));
-            co_return;
-        }
+    std::optional<std::string> cached;
+    if (platform::Files::Exists(file)) cached = platform::Files::ReadAll(file);
+    if (cached && platform::render::GifDecoder::HasGifSignature(*cached)) {
+        OnGifLoaded(address, std::make_shared<const std::string>(std::move(*cached)));
+        co_return;
+    }
+    if (cached) {
         LogFailure("dropped a damaged cached GIF of", address, file.filename().string());
         platform::Files::Delete(file);
     }
@@ -232,11 +237,13 @@ platform::Routine WebImageManager::DownloadGifBytes(std::string address) {
         OnGifLoaded(address, nullptr);
         co_return;
     }
-    auto fetch = Get(address);
-    co_await platform::WaitUntil([fetch] { return fetch->done; });
+    std::shared_ptr<Fetch> fetch = Get(address);
+    platform::WaitUntil downloaded([fetch] { return fetch->done; });
+    co_await downloaded;
     std::erase(requests_, fetch->id);
-    if (std::string why = fetch->Failure(); !why.empty()) {
-        LogFailure("GIF download failed for", address, why);
+    const std::string failure = fetch->Failure();
+    if (!failure.empty()) {
+        LogFailure("GIF download failed for", address, failure);
         OnGifLoaded(address, nullptr);
         co_return;
     }
