@@ -255,10 +255,11 @@ bool ArrangeUtils::Arrange(const Selection& input, ArrangeSettings& settings) {
                 for (float& size : grid.cellSizes(a)) size = cell;
                 Set(grid.spacing, a, spacing);
                 Set(grid.ArrangementSize, a, cell * float(s.cellCount) + spacing * float(s.cellCount - 1));
-                // From the rectangle's edge on the side the grid starts from.
+                // Half a spacing from the rectangle's edge, so the cells sit centred in it;
+                // MIN and MAX alignment then push them flush to that side.
                 const platform::Rect r = rect->rect();
                 const Vector3 centre = rect->TransformPoint({r.center().x, r.center().y, 0});
-                float start = Get(centre, a) - rectSize * float(s.direction) / 2 + cell * float(s.direction) / 2;
+                float start = Get(centre, a) + (-rectSize / 2 + spacing / 2 + cell / 2) * float(s.direction);
                 if (s.alignment == Bound::MAX) start += spacing / 2;
                 if (s.alignment == Bound::MIN) start -= spacing / 2;
                 Set(grid.firstCellCenter, a, start);

@@ -1,6 +1,8 @@
 #pragma once
 // The image component a WebImage shows its pictures in: the picture and the size
-// the image is laid out at. Drawing it belongs to the user interface's renderer.
+// the image is laid out at. On a user-interface object the size is its
+// rectangle's. The renderers draw sprites by name only, so drawing a picture made
+// at run time is still to come.
 
 #include <memory>
 
@@ -15,11 +17,11 @@ public:
     const std::shared_ptr<Picture>& picture() const { return picture_; }
     void SetPicture(std::shared_ptr<Picture> picture) { picture_ = std::move(picture); }
 
-    platform::Vector2 size() const { return size_; }
-    void SetSize(platform::Vector2 size) { size_ = size; }
+    platform::Vector2 size() const;
+    void SetSize(platform::Vector2 size);
     // As big as the picture's pixels; nothing without a picture.
     void SetNativeSize() {
-        if (picture_) size_ = picture_->size();
+        if (picture_) SetSize(picture_->size());
     }
 
 private:

@@ -2,6 +2,7 @@
 #include <numbers>
 
 #include "platform/scene/Physics.h"
+#include "platform/ui/RectTransform.h"
 #include "standalone/arrange/ArrangeUtils.h"
 #include "standalone/arrange/SignedAxis.h"
 #include "tests/standalone/ArrangeFixture.h"
@@ -133,6 +134,34 @@ TEST_F(ArrangeTest, GridByPositionKeepsObjectsNearTheCellsTheyStandIn) {
     EXPECT_NEAR(topRight->position().x - topLeft->position().x, 1, 1e-4f);
     EXPECT_NEAR(topLeft->position().y - bottomLeft->position().y, 1, 1e-4f);
     EXPECT_NEAR(bottomRight->position().y, bottomLeft->position().y, 1e-5f);
+}
+
+TEST_F(ArrangeTest, GridFittedToItsParentsRectangleSpreadsOverIt) {
+    GameObject* panelObject = engine.CreateObject("Panel");
+    auto& panel = ui::RectTransform::Of(*panelObject);
+    panel.SetSizeDelta({300, 100});
+    Selection cells;
+    for (float x : {-20.0f, 0.0f, 30.0f}) {
+        auto& child = ui::RectTransform::Of(*panelObject->CreateChild("cell"));
+        child.SetSizeDelta({50, 50});
+        child.SetAnchoredPosition({x, 10});
+        cells.push_back(&child);
+    }
+    struct Case {
+        Bound alignment;
+        std::vector<float> xs;
+    };
+    // Cells of 50 with 50 between them: centred, or flush to one side.
+    for (Case c : {Case{Bound::CENTER, {-100, 0, 100}}, Case{Bound::MIN, {-125, -25, 75}},
+                   Case{Bound::MAX, {-75, 25, 125}}}) {
+        ArrangeSettings settings = Grid(3, 1, 1);
+        settings.x.fitToParent = true;
+        settings.x.alignment = c.alignment;
+        ASSERT_TRUE(AU::Arrange(cells, settings));
+        for (std::size_t i = 0; i < cells.size(); ++i)
+            EXPECT_NEAR(AU::GetObjectBounds(*cells[i], BoundsMode::BOUNDING_BOX).center.x, c.xs[i], 1e-3f)
+                << int(c.alignment) << " #" << i;
+    }
 }
 
 TEST(ArrangeSettingsRecord, SetPriorityClampsAndReordersTheFillOrder) {

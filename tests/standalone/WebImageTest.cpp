@@ -4,6 +4,7 @@
 #include <set>
 
 #include "platform/core/Log.h"
+#include "platform/ui/RectTransform.h"
 #include "tests/standalone/WebImageFixture.h"
 
 using namespace platform;
@@ -84,6 +85,15 @@ TEST_F(WebImageComponentTest, AStillPictureLandsInTheImageAtItsNativeSizeOrFitte
     web->SetUrl(server.Url("/wide.png"), 50, 50);
     ASSERT_TRUE(RunUntil([&] { return image->picture() != nullptr; }));
     EXPECT_EQ(image->size(), (Vector2{50, 25}));
+
+    // On a user-interface object the size is the rectangle's.
+    GameObject* uiObject = engine.CreateObject("ui image");
+    auto& rect = ui::RectTransform::Of(*uiObject);
+    auto* uiImage = uiObject->AddComponent<PictureImage>();
+    auto* uiWeb = uiObject->AddComponent<WebImage>();
+    uiWeb->SetUrl(server.Url("/wide.png"), 100, 20);
+    ASSERT_TRUE(RunUntil([&] { return uiImage->picture() != nullptr; }));
+    EXPECT_EQ(rect.sizeDelta(), (Vector2{40, 20}));
 }
 
 TEST_F(WebImageComponentTest, ThreadsDecodeTheGifAndFramesPlayAtTheirDelays) {
