@@ -30,7 +30,8 @@ GifDecodeWorker::JobId GifDecodeWorker::Start(std::string bytes, Callbacks callb
     JobId id = nextId_++;
     auto flag = std::make_shared<std::atomic<bool>>(false);
     flags_[id] = flag;
-    queue_.push_back(Job{id, std::move(bytes), std::make_shared<Callbacks>(std::move(callbacks)), flag});
+    queue_.push_back(
+        Job{id, std::move(bytes), std::make_shared<Callbacks>(std::move(callbacks)), flag});
     if (!thread_.joinable()) thread_ = std::thread([this] { Run(); });
     wake_.notify_one();
     return id;

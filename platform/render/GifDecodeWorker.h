@@ -22,7 +22,7 @@
 namespace platform::render {
 
 class GifDecodeWorker : public EngineService {
-public:
+  public:
     using JobId = std::uint64_t;
     struct Callbacks {
         std::function<void(const GifFrame&)> onFrame;
@@ -44,7 +44,7 @@ public:
     // Blocks until every queued job has been decoded and its reports posted (tests).
     void WaitIdle();
 
-private:
+  private:
     struct Job {
         JobId id;
         std::string bytes;

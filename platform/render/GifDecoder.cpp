@@ -89,7 +89,8 @@ GifDecoder::Result GifDecoder::Decode(std::string_view bytes, const FrameSink& s
         if (type == EXTENSION_RECORD_TYPE) {
             int code = 0;
             GifByteType* block = nullptr;
-            if (DGifGetExtension(gif, &code, &block) != GIF_OK) return fail("a GIF extension does not decode");
+            if (DGifGetExtension(gif, &code, &block) != GIF_OK)
+                return fail("a GIF extension does not decode");
             bool looping = false;
             if (block && code == GRAPHICS_EXT_FUNC_CODE) {
                 DGifExtensionToGCB(block[0], block + 1, &control);
@@ -99,7 +100,8 @@ GifDecoder::Result GifDecoder::Decode(std::string_view bytes, const FrameSink& s
                 looping = true;
             }
             while (block) {
-                if (DGifGetExtensionNext(gif, &block) != GIF_OK) return fail("a GIF extension does not decode");
+                if (DGifGetExtensionNext(gif, &block) != GIF_OK)
+                    return fail("a GIF extension does not decode");
                 if (looping && block && block[0] >= 3 && block[1] == 1 && result.info.loopCount < 0)
                     result.info.loopCount = block[2] | (block[3] << 8);
                 looping = false;

@@ -28,7 +28,7 @@ struct GifInfo {
 };
 
 class GifDecoder {
-public:
+  public:
     // Largest logical screen, and most pixels over all frames together.
     static constexpr long long kMaxCanvasPixels = 4096LL * 4096LL;
     static constexpr long long kMaxTotalPixels = 32LL * 1024 * 1024;

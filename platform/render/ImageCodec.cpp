@@ -45,7 +45,8 @@ DecodedImage ImageCodec::Decode(std::string_view bytes) {
         out.error = std::string("cannot read the picture: ") + SDL_GetError();
         return out;
     }
-    std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> loaded(IMG_Load_RW(rw, 1), &SDL_FreeSurface);
+    std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> loaded(IMG_Load_RW(rw, 1),
+                                                                &SDL_FreeSurface);
     if (!loaded) {
         out.error = std::string("the picture does not decode: ") + IMG_GetError();
         return out;

@@ -19,7 +19,7 @@ struct DecodedImage {
 };
 
 class ImageCodec {
-public:
+  public:
     // Largest picture a decode accepts, in pixels (64 MiB of RGBA).
     static constexpr long long kMaxPixels = 4096LL * 4096LL;
 

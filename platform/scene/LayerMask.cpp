@@ -5,7 +5,8 @@
 namespace platform {
 namespace {
 // The engine's built-in layers; the rest are free.
-constexpr std::array<std::string_view, 6> kNames = {"Default", "TransparentFX", "Ignore Raycast", "", "Water", "UI"};
+constexpr std::array<std::string_view, 6> kNames = {"Default", "TransparentFX", "Ignore Raycast",
+                                                    "",        "Water",         "UI"};
 }  // namespace
 
 int LayerMask::NameToLayer(std::string_view name) {

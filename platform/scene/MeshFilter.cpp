@@ -23,7 +23,8 @@ std::shared_ptr<Mesh> Mesh::Box(Vector3 size) {
 Bounds MeshRenderer::bounds() const {
     const Transform& t = Transform::Of(gameObject());
     const MeshFilter* filter = GetComponent<MeshFilter>();
-    if (!filter || !filter->mesh() || filter->mesh()->vertices.empty()) return Bounds(t.position(), {});
+    if (!filter || !filter->mesh() || filter->mesh()->vertices.empty())
+        return Bounds(t.position(), {});
     // The corners of the mesh's own box, posed: the same box a renderer reports.
     const Bounds local = filter->mesh()->bounds();
     const Vector3 lo = local.min(), hi = local.max();

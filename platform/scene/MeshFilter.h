@@ -22,16 +22,16 @@ struct Mesh {
 };
 
 class MeshFilter : public Component {
-public:
+  public:
     const std::shared_ptr<Mesh>& mesh() const { return mesh_; }
     void SetMesh(std::shared_ptr<Mesh> mesh) { mesh_ = std::move(mesh); }
 
-private:
+  private:
     std::shared_ptr<Mesh> mesh_;
 };
 
 class MeshRenderer : public Component {
-public:
+  public:
     // The world box around the mesh of the object's filter, as posed now; the
     // object's position with size 0 without a mesh.
     Bounds bounds() const;

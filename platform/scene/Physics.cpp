@@ -7,7 +7,8 @@
 
 namespace platform {
 
-std::optional<RaycastHit> BoxCollider::Raycast(Vector3 origin, Vector3 direction, float maxDistance) const {
+std::optional<RaycastHit> BoxCollider::Raycast(Vector3 origin, Vector3 direction,
+                                               float maxDistance) const {
     const Transform& t = Transform::Of(gameObject());
     // In the box's own space the ray stays a line with the same parameter, so the
     // parameter found there is the world distance along the unit direction.
@@ -19,7 +20,8 @@ std::optional<RaycastHit> BoxCollider::Raycast(Vector3 origin, Vector3 direction
     const Vector3 d{safeDiv(r.x, scale.x), safeDiv(r.y, scale.y), safeDiv(r.z, scale.z)};
     const Vector3 lo = center_ - size_ * 0.5f, hi = center_ + size_ * 0.5f;
 
-    float tNear = -std::numeric_limits<float>::infinity(), tFar = std::numeric_limits<float>::infinity();
+    float tNear = -std::numeric_limits<float>::infinity(),
+          tFar = std::numeric_limits<float>::infinity();
     int nearAxis = -1;
     float nearSign = 0;
     const float os[3] = {o.x, o.y, o.z}, ds[3] = {d.x, d.y, d.z};
@@ -55,9 +57,10 @@ std::optional<RaycastHit> BoxCollider::Raycast(Vector3 origin, Vector3 direction
     if (nearAxis == 1) localNormal = {0, nearSign, 0};
     if (nearAxis == 2) localNormal = {0, 0, nearSign};
     // Normals go through the inverse scale to stay perpendicular to a stretched face.
-    hit.normal = (t.rotation() * Vector3{safeDiv(localNormal.x, scale.x), safeDiv(localNormal.y, scale.y),
-                                         safeDiv(localNormal.z, scale.z)})
-                     .normalized();
+    hit.normal =
+        (t.rotation() * Vector3{safeDiv(localNormal.x, scale.x), safeDiv(localNormal.y, scale.y),
+                                safeDiv(localNormal.z, scale.z)})
+            .normalized();
     hit.collider = const_cast<BoxCollider*>(this);
     return hit;
 }
@@ -68,11 +71,13 @@ std::vector<RaycastHit> Physics::RaycastAll(Vector3 origin, Vector3 direction, f
     const Vector3 dir = direction.normalized();
     if (dir == Vector3::zero()) return hits;
     for (Collider* c : Engine::Current().FindObjectsOfType<Collider>()) {
-        if (!c->isActiveAndEnabled() || !LayerMask::Contains(layerMask, c->gameObject().layer())) continue;
+        if (!c->isActiveAndEnabled() || !LayerMask::Contains(layerMask, c->gameObject().layer()))
+            continue;
         if (auto hit = c->Raycast(origin, dir, maxDistance)) hits.push_back(*hit);
     }
-    std::stable_sort(hits.begin(), hits.end(),
-                     [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+    std::stable_sort(hits.begin(), hits.end(), [](const RaycastHit& a, const RaycastHit& b) {
+        return a.distance < b.distance;
+    });
     return hits;
 }
 

@@ -19,27 +19,29 @@ class Collider;
 
 struct RaycastHit {
     Vector3 point;
-    Vector3 normal;    // of the surface hit, unit length
+    Vector3 normal;      // of the surface hit, unit length
     float distance = 0;  // from the ray's origin
     Collider* collider = nullptr;
 };
 
 class Collider : public Component {
-public:
+  public:
     // Where the ray (direction of unit length) first enters the shape, within maxDistance.
-    virtual std::optional<RaycastHit> Raycast(Vector3 origin, Vector3 direction, float maxDistance) const = 0;
+    virtual std::optional<RaycastHit> Raycast(Vector3 origin, Vector3 direction,
+                                              float maxDistance) const = 0;
 };
 
 class BoxCollider : public Collider {
-public:
+  public:
     Vector3 center() const { return center_; }
     void SetCenter(Vector3 c) { center_ = c; }
     Vector3 size() const { return size_; }
     void SetSize(Vector3 s) { size_ = s; }
 
-    std::optional<RaycastHit> Raycast(Vector3 origin, Vector3 direction, float maxDistance) const override;
+    std::optional<RaycastHit> Raycast(Vector3 origin, Vector3 direction,
+                                      float maxDistance) const override;
 
-private:
+  private:
     Vector3 center_;
     Vector3 size_{1, 1, 1};
 };
@@ -48,10 +50,12 @@ struct Physics {
     static constexpr float kInfinity = std::numeric_limits<float>::infinity();
 
     // The nearest hit, if any.
-    static std::optional<RaycastHit> Raycast(Vector3 origin, Vector3 direction, float maxDistance = kInfinity,
+    static std::optional<RaycastHit> Raycast(Vector3 origin, Vector3 direction,
+                                             float maxDistance = kInfinity,
                                              std::uint32_t layerMask = LayerMask::kEverything);
     // Every hit, nearest first.
-    static std::vector<RaycastHit> RaycastAll(Vector3 origin, Vector3 direction, float maxDistance = kInfinity,
+    static std::vector<RaycastHit> RaycastAll(Vector3 origin, Vector3 direction,
+                                              float maxDistance = kInfinity,
                                               std::uint32_t layerMask = LayerMask::kEverything);
 };
 

@@ -8,7 +8,8 @@ namespace standalone {
 
 void ArrangeSettings::SetPriority(Axis axis) {
     const Axis all[3] = {Axis::X, Axis::Y, Axis::Z};
-    const int enabled = static_cast<int>(std::count_if(all, all + 3, [&](Axis a) { return of(a).axisEnabled; }));
+    const int enabled =
+        static_cast<int>(std::count_if(all, all + 3, [&](Axis a) { return of(a).axisEnabled; }));
     if (enabled > 1)
         for (Axis a : all)
             if (of(a).axisEnabled) of(a).priority = std::min(of(a).priority, enabled - 1);
@@ -21,14 +22,17 @@ void RadialArraySettings::UpdateCenter() {
     if (rotateAround == RotateAround::TRANSFORM_POSITION)
         center = centerTransform ? centerTransform->position() : platform::Vector3::zero();
     else if (rotateAround == RotateAround::OBJECT_BOUNDS_CENTER)
-        center = centerTransform ? ArrangeUtils::GetBounds(*centerTransform, true, BoundsMode::BOUNDING_BOX).center
-                                 : platform::Vector3::zero();
+        center =
+            centerTransform
+                ? ArrangeUtils::GetBounds(*centerTransform, true, BoundsMode::BOUNDING_BOX).center
+                : platform::Vector3::zero();
 }
 
 void RadialArraySettings::UpdateCenter(const std::vector<platform::Transform*>& objects) {
     if (rotateAround != RotateAround::SELECTION_CENTER) return;
-    center = objects.empty() ? platform::Vector3::zero()
-                             : ArrangeUtils::GetSelectionBounds(objects, true, BoundsMode::CENTER).center;
+    center = objects.empty()
+                 ? platform::Vector3::zero()
+                 : ArrangeUtils::GetSelectionBounds(objects, true, BoundsMode::CENTER).center;
 }
 
 void IncrementSettings::UpdateCurveRanges(std::optional<platform::Vector3> minima) {
@@ -44,7 +48,8 @@ void IncrementSettings::UpdateCurveRanges(std::optional<platform::Vector3> minim
             r.height = top - r.y;
         }
     }
-    for (IncrementAxisSettings* a : axes) a->curveRange.height = a->curveMin + a->curveHeight - a->curveRange.y;
+    for (IncrementAxisSettings* a : axes)
+        a->curveRange.height = a->curveMin + a->curveHeight - a->curveRange.y;
 }
 
 }  // namespace standalone

@@ -49,7 +49,9 @@ struct ArrangeSettings {
     RelativeTo relativeTo = RelativeTo::SELECTION;
 
     ArrangeAxisSettings& of(Axis axis) { return axis == Axis::X ? x : axis == Axis::Y ? y : z; }
-    const ArrangeAxisSettings& of(Axis axis) const { return axis == Axis::X ? x : axis == Axis::Y ? y : z; }
+    const ArrangeAxisSettings& of(Axis axis) const {
+        return axis == Axis::X ? x : axis == Axis::Y ? y : z;
+    }
     // Keeps the enabled axes' priorities within their number and moves the axis to
     // its priority's place in the fill order.
     void SetPriority(Axis axis);
@@ -64,8 +66,8 @@ struct RadialArraySettings {
     RadialShape shape = RadialShape::CIRCLE;
     platform::Vector2 startRadius{1, 1};
     platform::Vector2 endRadius{1, 1};
-    float firstAngle = 0;   // degrees
-    float maxAngle = 360;   // degrees
+    float firstAngle = 0;  // degrees
+    float maxAngle = 360;  // degrees
     bool orientToRadius = false;
     platform::Vector3 orientDirection = platform::Vector3::right();
     platform::Vector3 parallelAxis = platform::Vector3::up();

@@ -15,8 +15,12 @@ using platform::Vector3;
 
 namespace {
 
-Vector3 Min(Vector3 a, Vector3 b) { return {std::min(a.x, b.x), std::min(a.y, b.y), std::min(a.z, b.z)}; }
-Vector3 Max(Vector3 a, Vector3 b) { return {std::max(a.x, b.x), std::max(a.y, b.y), std::max(a.z, b.z)}; }
+Vector3 Min(Vector3 a, Vector3 b) {
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::min(a.z, b.z)};
+}
+Vector3 Max(Vector3 a, Vector3 b) {
+    return {std::max(a.x, b.x), std::max(a.y, b.y), std::max(a.z, b.z)};
+}
 Vector3 Abs(Vector3 v) { return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}; }
 
 // The world box of the object's renderer: a mesh's, else a sprite's (flat, at the
@@ -32,7 +36,8 @@ std::optional<Bounds> RendererBounds(GameObject& object) {
 }
 
 bool HasBox(GameObject& object) {
-    return platform::ui::RectTransform::Find(object) || object.GetComponent<platform::MeshRenderer>() ||
+    return platform::ui::RectTransform::Find(object) ||
+           object.GetComponent<platform::MeshRenderer>() ||
            object.GetComponent<platform::SpriteRenderer>();
 }
 
@@ -67,11 +72,15 @@ Axis ArrangeUtils::ThirdAxis(Axis a, Axis b) {
 }
 
 Vector3 ArrangeUtils::AxisVector(float value, Axis axis) {
-    const Vector3 unit = axis == Axis::X ? Vector3::right() : axis == Axis::Y ? Vector3::up() : Vector3::forward();
+    const Vector3 unit = axis == Axis::X   ? Vector3::right()
+                         : axis == Axis::Y ? Vector3::up()
+                                           : Vector3::forward();
     return unit * value;
 }
 
-Vector3 ArrangeUtils::AxisVector(Vector3 v, Axis axis) { return AxisVector(GetAxisValue(v, axis), axis); }
+Vector3 ArrangeUtils::AxisVector(Vector3 v, Axis axis) {
+    return AxisVector(GetAxisValue(v, axis), axis);
+}
 
 bool ArrangeUtils::IsAxisAligned(Vector3 v, Axis& axis) {
     if (v.x == 0 && v.z == 0) {
@@ -112,7 +121,8 @@ Bounds ArrangeUtils::GetObjectBounds(const Transform& transform, BoundsMode mode
         // A user-interface element keeps its whole rectangle, in CENTER mode too.
         const platform::Rect r = rect->rect();
         const Vector3 center = rect->TransformPoint({r.center().x, r.center().y, 0});
-        const Vector3 size = rect->TransformPoint({r.width, r.height, 0}) - rect->TransformPoint({0, 0, 0});
+        const Vector3 size =
+            rect->TransformPoint({r.width, r.height, 0}) - rect->TransformPoint({0, 0, 0});
         return Bounds(center, Abs(size));
     }
     if (mode == BoundsMode::PIVOT) return Bounds(position, {});
@@ -137,7 +147,8 @@ Bounds ArrangeUtils::GetBounds(const Transform& transform, bool includeChildren,
     return Bounds::MinMax(lo, hi);
 }
 
-Bounds ArrangeUtils::GetSelectionBounds(const Selection& objects, bool includeChildren, BoundsMode mode) {
+Bounds ArrangeUtils::GetSelectionBounds(const Selection& objects, bool includeChildren,
+                                        BoundsMode mode) {
     Vector3 lo = kMaxSeed, hi = kMinSeed;
     for (Transform* t : objects) {
         const Bounds b = GetBounds(*t, includeChildren, mode);
@@ -182,19 +193,22 @@ Bounds ArrangeUtils::GetCanvasBounds(const platform::ui::Canvas& canvas) {
     return Bounds(rect.position(), {rect.sizeDelta().x, rect.sizeDelta().y, 0});
 }
 
-Transform* ArrangeUtils::GetReferenceObject(const Selection& objects, RelativeTo relativeTo, Axis axis,
-                                            bool includeChildren) {
+Transform* ArrangeUtils::GetReferenceObject(const Selection& objects, RelativeTo relativeTo,
+                                            Axis axis, bool includeChildren) {
     if (objects.empty()) return nullptr;
     switch (relativeTo) {
-        case RelativeTo::LAST_SELECTED: return objects.back();
-        case RelativeTo::FIRST_SELECTED: return objects.front();
+        case RelativeTo::LAST_SELECTED:
+            return objects.back();
+        case RelativeTo::FIRST_SELECTED:
+            return objects.front();
         case RelativeTo::BIGGEST_OBJECT:
         case RelativeTo::SMALLEST_OBJECT: {
             const bool biggest = relativeTo == RelativeTo::BIGGEST_OBJECT;
             float best = biggest ? kLowest : kHighest;
             Transform* chosen = nullptr;
             for (Transform* t : objects) {
-                const float size = GetAxisValue(GetBounds(*t, includeChildren, BoundsMode::BOUNDING_BOX).size(), axis);
+                const float size = GetAxisValue(
+                    GetBounds(*t, includeChildren, BoundsMode::BOUNDING_BOX).size(), axis);
                 if (biggest ? size > best : size < best) {
                     best = size;
                     chosen = t;
@@ -202,15 +216,19 @@ Transform* ArrangeUtils::GetReferenceObject(const Selection& objects, RelativeTo
             }
             return chosen;
         }
-        default: return nullptr;
+        default:
+            return nullptr;
     }
 }
 
-std::pair<Transform*, Bounds> ArrangeUtils::GetReference(const Selection& objects, RelativeTo relativeTo, Axis axis,
-                                                         bool includeChildren, BoundsMode /*mode*/) {
+std::pair<Transform*, Bounds> ArrangeUtils::GetReference(const Selection& objects,
+                                                         RelativeTo relativeTo, Axis axis,
+                                                         bool includeChildren,
+                                                         BoundsMode /*mode*/) {
     if (objects.empty()) return {nullptr, Bounds()};
     Transform* reference = GetReferenceObject(objects, relativeTo, axis, true);
-    if (reference) return {reference, GetBounds(*reference, includeChildren, BoundsMode::BOUNDING_BOX)};
+    if (reference)
+        return {reference, GetBounds(*reference, includeChildren, BoundsMode::BOUNDING_BOX)};
     if (relativeTo == RelativeTo::CANVAS) {
         const Bounds canvas = GetCanvasBounds(objects);
         if (canvas.size() != Vector3::zero()) return {nullptr, canvas};
@@ -222,7 +240,8 @@ std::pair<Transform*, Bounds> ArrangeUtils::GetReference(const Selection& object
 
 std::vector<int> ArrangeUtils::GetHierarchyPath(const Transform& object) {
     std::vector<int> path;
-    for (const GameObject* o = &object.gameObject(); o; o = o->parent()) path.push_back(o->siblingIndex());
+    for (const GameObject* o = &object.gameObject(); o; o = o->parent())
+        path.push_back(o->siblingIndex());
     std::reverse(path.begin(), path.end());
     return path;
 }
@@ -239,15 +258,16 @@ int ArrangeUtils::CompareHierarchy(const Transform& a, const Transform& b) {
 Selection ArrangeUtils::SortByHierarchy(const Selection& objects) {
     Selection sorted = objects;
     // The comparison answers -1 for an object against itself; only distinct objects ask it.
-    std::stable_sort(sorted.begin(), sorted.end(),
-                     [](Transform* a, Transform* b) { return a != b && CompareHierarchy(*a, *b) < 0; });
+    std::stable_sort(sorted.begin(), sorted.end(), [](Transform* a, Transform* b) {
+        return a != b && CompareHierarchy(*a, *b) < 0;
+    });
     return sorted;
 }
 
 // --- align and distribute
 
-void ArrangeUtils::Align(const Selection& objects, RelativeTo relativeTo, Axis axis, Bound bound, bool outside,
-                         bool includeChildren, BoundsMode mode) {
+void ArrangeUtils::Align(const Selection& objects, RelativeTo relativeTo, Axis axis, Bound bound,
+                         bool outside, bool includeChildren, BoundsMode mode) {
     if (objects.empty() || (bound == Bound::CENTER && outside)) return;
     const auto [reference, box] = GetReference(objects, relativeTo, axis, includeChildren, mode);
     Bound targetBound = bound;
@@ -255,7 +275,8 @@ void ArrangeUtils::Align(const Selection& objects, RelativeTo relativeTo, Axis a
     const float target = GetAxisValue(GetBoundPoint(box, targetBound), axis);
     for (Transform* t : objects) {
         if (t == reference && relativeTo != RelativeTo::SELECTION) continue;
-        const float point = GetAxisValue(GetBoundPoint(GetBounds(*t, includeChildren, mode), bound), axis);
+        const float point =
+            GetAxisValue(GetBoundPoint(GetBounds(*t, includeChildren, mode), bound), axis);
         Vector3 position = t->position();
         const float offset = target - point;
         SetAxisValue(position, axis, GetAxisValue(position, axis) + offset);
@@ -268,11 +289,13 @@ void ArrangeUtils::Align(const Selection& objects, RelativeTo relativeTo, Axis a
 void ArrangeUtils::Distribute(const Selection& objects, Axis axis, Bound bound) {
     if (objects.size() < 2) return;
     auto point = [&](Transform* t) {
-        return GetAxisValue(GetBoundPoint(GetBounds(*t, true, BoundsMode::BOUNDING_BOX), bound), axis);
+        return GetAxisValue(GetBoundPoint(GetBounds(*t, true, BoundsMode::BOUNDING_BOX), bound),
+                            axis);
     };
     std::vector<std::pair<float, Transform*>> sorted;
     for (Transform* t : objects) sorted.push_back({point(t), t});
-    std::stable_sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
     const float first = sorted.front().first, last = sorted.back().first;
     const float step = (last - first) / static_cast<float>(sorted.size() - 1);
     for (std::size_t i = 0; i < sorted.size(); ++i) {
@@ -284,7 +307,8 @@ void ArrangeUtils::Distribute(const Selection& objects, Axis axis, Bound bound) 
 void ArrangeUtils::DistributeGaps(const Selection& objects, Axis axis, float amount) {
     const std::size_t n = objects.size();
     if (n < 2) return;
-    const Bounds selection = GetReference(objects, RelativeTo::SELECTION, axis, true, BoundsMode::BOUNDING_BOX).second;
+    const Bounds selection =
+        GetReference(objects, RelativeTo::SELECTION, axis, true, BoundsMode::BOUNDING_BOX).second;
     std::vector<std::pair<Bounds, Transform*>> sorted;
     float sizes = 0;
     for (Transform* t : objects) {
@@ -296,7 +320,8 @@ void ArrangeUtils::DistributeGaps(const Selection& objects, Axis axis, float amo
     });
     const float gap = (GetAxisValue(selection.size(), axis) - sizes) / static_cast<float>(n - 1);
     const float t = std::clamp(amount, 0.0f, 1.0f);
-    float cursor = GetAxisValue(selection.min(), axis) + GetAxisValue(sorted.front().first.size(), axis) + gap;
+    float cursor =
+        GetAxisValue(selection.min(), axis) + GetAxisValue(sorted.front().first.size(), axis) + gap;
     for (std::size_t i = 1; i + 1 < n; ++i) {
         const Bounds& box = sorted[i].first;
         sorted[i].second->Translate(AxisVector(t * (cursor - GetAxisValue(box.min(), axis)), axis));
@@ -312,9 +337,11 @@ void ArrangeUtils::DistributeGaps(const Selection& objects, const GapSettings& s
 
 void ArrangeUtils::CyclePositions(const Selection& objects, SortOrder sortOrder) {
     if (objects.size() < 2) return;
-    const Selection order = sortOrder == SortOrder::HIERARCHY_ORDER ? SortByHierarchy(objects) : objects;
+    const Selection order =
+        sortOrder == SortOrder::HIERARCHY_ORDER ? SortByHierarchy(objects) : objects;
     const Vector3 first = order.front()->position();
-    for (std::size_t i = 0; i + 1 < order.size(); ++i) order[i]->SetPosition(order[i + 1]->position());
+    for (std::size_t i = 0; i + 1 < order.size(); ++i)
+        order[i]->SetPosition(order[i + 1]->position());
     order.back()->SetPosition(first);
 }
 

@@ -49,17 +49,21 @@ struct ArrangeUtils {
 
     // --- boxes
     static platform::Bounds GetObjectBounds(const platform::Transform& transform, BoundsMode mode);
-    static platform::Bounds GetBounds(const platform::Transform& transform, bool includeChildren, BoundsMode mode);
-    static platform::Bounds GetSelectionBounds(const Selection& objects, bool includeChildren, BoundsMode mode);
+    static platform::Bounds GetBounds(const platform::Transform& transform, bool includeChildren,
+                                      BoundsMode mode);
+    static platform::Bounds GetSelectionBounds(const Selection& objects, bool includeChildren,
+                                               BoundsMode mode);
     static platform::Vector3 GetBoundPoint(const platform::Bounds& box, Bound bound);
     static platform::ui::Canvas* GetRootCanvas(const platform::GameObject& object);
     static platform::Bounds GetCanvasBounds(const Selection& objects);
     static platform::Bounds GetCanvasBounds(const platform::ui::Canvas& canvas);
-    static platform::Transform* GetReferenceObject(const Selection& objects, RelativeTo relativeTo, Axis axis,
-                                                   bool includeChildren);
+    static platform::Transform* GetReferenceObject(const Selection& objects, RelativeTo relativeTo,
+                                                   Axis axis, bool includeChildren);
     static std::pair<platform::Transform*, platform::Bounds> GetReference(const Selection& objects,
-                                                                          RelativeTo relativeTo, Axis axis,
-                                                                          bool includeChildren, BoundsMode mode);
+                                                                          RelativeTo relativeTo,
+                                                                          Axis axis,
+                                                                          bool includeChildren,
+                                                                          BoundsMode mode);
 
     // --- hierarchy order
     static std::vector<int> GetHierarchyPath(const platform::Transform& object);
@@ -67,8 +71,8 @@ struct ArrangeUtils {
     static Selection SortByHierarchy(const Selection& objects);
 
     // --- align and distribute
-    static void Align(const Selection& objects, RelativeTo relativeTo, Axis axis, Bound bound, bool outside,
-                      bool includeChildren, BoundsMode mode);
+    static void Align(const Selection& objects, RelativeTo relativeTo, Axis axis, Bound bound,
+                      bool outside, bool includeChildren, BoundsMode mode);
     static void Distribute(const Selection& objects, Axis axis, Bound bound);
     static void DistributeGaps(const Selection& objects, Axis axis, float amount);
     static void DistributeGaps(const Selection& objects, const GapSettings& settings);
@@ -90,39 +94,43 @@ struct ArrangeUtils {
         }
     };
     static bool Arrange(const Selection& objects, ArrangeSettings& settings);
-    static std::map<CellKey, platform::Transform*> AssignCellsByOrder(const Selection& objects,
-                                                                      const ArrangeSettings& settings);
-    static std::map<CellKey, platform::Transform*> AssignCellsByPosition(const Selection& objects,
-                                                                         const ArrangeSettings& settings,
-                                                                         const platform::Bounds& reference);
+    static std::map<CellKey, platform::Transform*> AssignCellsByOrder(
+        const Selection& objects, const ArrangeSettings& settings);
+    static std::map<CellKey, platform::Transform*> AssignCellsByPosition(
+        const Selection& objects, const ArrangeSettings& settings,
+        const platform::Bounds& reference);
     static int NextIndex(int index, int direction, int count);
     static bool IsLastIndex(int index, int direction, int count);
 
     // --- radial array
     static void RadialArray(const Selection& objects, RadialArraySettings& settings);
     static float EllipseRadius(platform::Vector2 radius, float degrees);
-    static platform::Vector3 RadialPosition(platform::Vector3 center, platform::Vector3 rotationAxis, float radius,
+    static platform::Vector3 RadialPosition(platform::Vector3 center,
+                                            platform::Vector3 rotationAxis, float radius,
                                             float degrees);
     static void OrientToCenter(platform::Transform& transform, const RadialArraySettings& settings);
-    static platform::Quaternion LookAtDirection(platform::Vector3 axis, platform::Vector3 direction);
+    static platform::Quaternion LookAtDirection(platform::Vector3 axis,
+                                                platform::Vector3 direction);
     // The smallest turn that takes direction `from` to direction `to`.
     static platform::Quaternion FromToRotation(platform::Vector3 from, platform::Vector3 to);
 
     // --- progressions and chance
-    static void IncrementPosition(const Selection& objects, const IncrementSettings& settings, bool orient,
-                                  platform::Vector3 orientationAxis);
+    static void IncrementPosition(const Selection& objects, const IncrementSettings& settings,
+                                  bool orient, platform::Vector3 orientationAxis);
     static void IncrementRotation(const Selection& objects, const IncrementSettings& settings);
     static void RandomizePosition(const Selection& objects, const RandomizeSettings& settings,
                                   platform::Random& random = platform::Random::Shared());
-    static void RandomizeScale(const Selection& objects, const RandomizeSettings& settings, bool separateAxes,
+    static void RandomizeScale(const Selection& objects, const RandomizeSettings& settings,
+                               bool separateAxes,
                                platform::Random& random = platform::Random::Shared());
 
     // --- surfaces
     static bool PlaceOnSurface(const Selection& objects, const PlaceOnSurfaceSettings& settings);
-    static bool PlaceOnSurface(platform::Transform& transform, const PlaceOnSurfaceSettings& settings);
+    static bool PlaceOnSurface(platform::Transform& transform,
+                               const PlaceOnSurfaceSettings& settings);
     // The mesh vertices (world space) that stick out furthest along dir.
-    static std::vector<platform::Vector3> GetProjectionVertices(const platform::Transform& transform,
-                                                                platform::Vector3 dir);
+    static std::vector<platform::Vector3> GetProjectionVertices(
+        const platform::Transform& transform, platform::Vector3 dir);
 };
 
 }  // namespace standalone

@@ -52,11 +52,12 @@ bool ArrangeUtils::IsLastIndex(int index, int direction, int count) {
     return direction >= 0 ? index == count - 1 : index == 0;
 }
 
-std::map<ArrangeUtils::CellKey, Transform*> ArrangeUtils::AssignCellsByOrder(const Selection& objects,
-                                                                             const ArrangeSettings& settings) {
+std::map<ArrangeUtils::CellKey, Transform*> ArrangeUtils::AssignCellsByOrder(
+    const Selection& objects, const ArrangeSettings& settings) {
     std::vector<Axis> order(kAxes, kAxes + 3);
-    std::stable_sort(order.begin(), order.end(),
-                     [&](Axis a, Axis b) { return settings.of(a).priority < settings.of(b).priority; });
+    std::stable_sort(order.begin(), order.end(), [&](Axis a, Axis b) {
+        return settings.of(a).priority < settings.of(b).priority;
+    });
     CellKey cell{0, 0, 0};
     for (Axis a : kAxes) {
         const ArrangeAxisSettings& s = settings.of(a);
@@ -77,9 +78,8 @@ std::map<ArrangeUtils::CellKey, Transform*> ArrangeUtils::AssignCellsByOrder(con
     return cells;
 }
 
-std::map<ArrangeUtils::CellKey, Transform*> ArrangeUtils::AssignCellsByPosition(const Selection& objects,
-                                                                                const ArrangeSettings& settings,
-                                                                                const Bounds& reference) {
+std::map<ArrangeUtils::CellKey, Transform*> ArrangeUtils::AssignCellsByPosition(
+    const Selection& objects, const ArrangeSettings& settings, const Bounds& reference) {
     std::vector<Bounds> boxes;
     for (Transform* t : objects) boxes.push_back(GetBounds(*t, true, BoundsMode::BOUNDING_BOX));
 
@@ -107,7 +107,8 @@ std::map<ArrangeUtils::CellKey, Transform*> ArrangeUtils::AssignCellsByPosition(
     for (int k = 0; k < settings.z.cellCount; ++k)
         for (int j = 0; j < settings.y.cellCount; ++j)
             for (int i = 0; i < settings.x.cellCount; ++i) {
-                const Vector3 min = reference.min() + Vector3::Scale(cellSize, {float(i), float(j), float(k)});
+                const Vector3 min =
+                    reference.min() + Vector3::Scale(cellSize, {float(i), float(j), float(k)});
                 freeCells.push_back({{i, j, k}, Bounds::MinMax(min, min + cellSize)});
             }
 
@@ -140,23 +141,28 @@ std::map<ArrangeUtils::CellKey, Transform*> ArrangeUtils::AssignCellsByPosition(
             std::size_t winner = candidates.front();
             for (std::size_t o : candidates)
                 if (minDistance[o] < minDistance[winner] ||
-                    (minDistance[o] == minDistance[winner] && centreDistance[o] < centreDistance[winner]))
+                    (minDistance[o] == minDistance[winner] &&
+                     centreDistance[o] < centreDistance[winner]))
                     winner = o;
             cells[freeCells[c].key] = objects[winner];
             takenCells.push_back(c);
             placed.push_back(winner);
         }
-        std::erase_if(remaining, [&](std::size_t o) { return std::count(placed.begin(), placed.end(), o) > 0; });
+        std::erase_if(remaining, [&](std::size_t o) {
+            return std::count(placed.begin(), placed.end(), o) > 0;
+        });
         std::sort(takenCells.rbegin(), takenCells.rend());
-        for (std::size_t c : takenCells) freeCells.erase(freeCells.begin() + static_cast<std::ptrdiff_t>(c));
+        for (std::size_t c : takenCells)
+            freeCells.erase(freeCells.begin() + static_cast<std::ptrdiff_t>(c));
     }
     return cells;
 }
 
 bool ArrangeUtils::Arrange(const Selection& input, ArrangeSettings& settings) {
     const std::size_t n = input.size();
-    if (n < 2 || static_cast<long long>(settings.x.cellCount) * settings.y.cellCount * settings.z.cellCount <
-                     static_cast<long long>(n))
+    if (n < 2 ||
+        static_cast<long long>(settings.x.cellCount) * settings.y.cellCount * settings.z.cellCount <
+            static_cast<long long>(n))
         return false;
     const Selection objects = settings.sortBy == SortBy::HIERARCHY ? SortByHierarchy(input) : input;
     const Vector3 first = objects.front()->position();
@@ -190,7 +196,8 @@ bool ArrangeUtils::Arrange(const Selection& input, ArrangeSettings& settings) {
     }
 
     // Fewer objects than cells: the grid shrinks to what is used.
-    if (n < static_cast<std::size_t>(settings.x.cellCount * settings.y.cellCount * settings.z.cellCount))
+    if (n < static_cast<std::size_t>(settings.x.cellCount * settings.y.cellCount *
+                                     settings.z.cellCount))
         for (Axis a : kAxes) {
             int used = 0;
             for (const auto& [key, t] : grid.objDictionary) used = std::max(used, KeyIndex(key, a));
@@ -201,13 +208,15 @@ bool ArrangeUtils::Arrange(const Selection& input, ArrangeSettings& settings) {
     for (Transform* t : objects) boxes[t] = GetBounds(*t, true, mode);
     float largest[3] = {0, 0, 0};
     for (const auto& [t, b] : boxes)
-        for (Axis a : kAxes) largest[AxisIndex(a)] = std::max(largest[AxisIndex(a)], Get(b.size(), a));
+        for (Axis a : kAxes)
+            largest[AxisIndex(a)] = std::max(largest[AxisIndex(a)], Get(b.size(), a));
 
     // Cell sizes per index along each axis, and the arrangement's length.
     for (Axis a : kAxes) {
         const ArrangeAxisSettings& s = settings.of(a);
         std::vector<float>& sizes = grid.cellSizes(a);
-        sizes.assign(static_cast<std::size_t>(s.cellCount), s.cellSizeType == CellSizeType::CUSTOM ? s.cellSize : kLowest);
+        sizes.assign(static_cast<std::size_t>(s.cellCount),
+                     s.cellSizeType == CellSizeType::CUSTOM ? s.cellSize : kLowest);
         if (s.cellSizeType != CellSizeType::CUSTOM) {
             for (const auto& [key, t] : grid.objDictionary) {
                 float& size = sizes[static_cast<std::size_t>(KeyIndex(key, a))];
@@ -226,7 +235,8 @@ bool ArrangeUtils::Arrange(const Selection& input, ArrangeSettings& settings) {
         const ArrangeAxisSettings& s = settings.of(a);
         const float value = settings.relativeTo == RelativeTo::FIRST_SELECTED
                                 ? Get(first, a)
-                                : Get(c, a) - Get(grid.ArrangementSize, a) * float(s.direction) / 2 +
+                                : Get(c, a) -
+                                      Get(grid.ArrangementSize, a) * float(s.direction) / 2 +
                                       grid.cellSizes(a).front() * float(s.direction) / 2;
         Set(grid.firstCellCenter, a, value);
         Set(grid.spacing, a, s.spacing);
@@ -242,24 +252,30 @@ bool ArrangeUtils::Arrange(const Selection& input, ArrangeSettings& settings) {
             for (Transform* t : objects) all = all && t->gameObject().IsChildOf(parent);
             if (all) break;
         }
-        const platform::ui::RectTransform* rect = parent ? platform::ui::RectTransform::Find(*parent) : nullptr;
+        const platform::ui::RectTransform* rect =
+            parent ? platform::ui::RectTransform::Find(*parent) : nullptr;
         if (rect)
             for (Axis a : {Axis::X, Axis::Y}) {
                 ArrangeAxisSettings& s = settings.of(a);
                 if (!s.fitToParent) continue;
                 const float scale = Get(rect->lossyScale(), a);
-                const float rectSize = (a == Axis::X ? rect->rect().width : rect->rect().height) * scale;
-                const float sizeDelta = (a == Axis::X ? rect->sizeDelta().x : rect->sizeDelta().y) * scale;
-                const float spacing = (sizeDelta - Get(grid.ArrangementSize, a)) / float(s.cellCount);
+                const float rectSize =
+                    (a == Axis::X ? rect->rect().width : rect->rect().height) * scale;
+                const float sizeDelta =
+                    (a == Axis::X ? rect->sizeDelta().x : rect->sizeDelta().y) * scale;
+                const float spacing =
+                    (sizeDelta - Get(grid.ArrangementSize, a)) / float(s.cellCount);
                 const float cell = rectSize / float(s.cellCount) - spacing;
                 for (float& size : grid.cellSizes(a)) size = cell;
                 Set(grid.spacing, a, spacing);
-                Set(grid.ArrangementSize, a, cell * float(s.cellCount) + spacing * float(s.cellCount - 1));
+                Set(grid.ArrangementSize, a,
+                    cell * float(s.cellCount) + spacing * float(s.cellCount - 1));
                 // Half a spacing from the rectangle's edge, so the cells sit centred in it;
                 // MIN and MAX alignment then push them flush to that side.
                 const platform::Rect r = rect->rect();
                 const Vector3 centre = rect->TransformPoint({r.center().x, r.center().y, 0});
-                float start = Get(centre, a) + (-rectSize / 2 + spacing / 2 + cell / 2) * float(s.direction);
+                float start =
+                    Get(centre, a) + (-rectSize / 2 + spacing / 2 + cell / 2) * float(s.direction);
                 if (s.alignment == Bound::MAX) start += spacing / 2;
                 if (s.alignment == Bound::MIN) start -= spacing / 2;
                 Set(grid.firstCellCenter, a, start);
@@ -270,8 +286,10 @@ bool ArrangeUtils::Arrange(const Selection& input, ArrangeSettings& settings) {
         const ArrangeAxisSettings& s = settings.of(a);
         if (s.cellSizeType != CellSizeType::CUSTOM) continue;
         const float half = grid.cellSizes(a).front() / 2;
-        if (s.alignment == Bound::MAX) Set(grid.firstCellCenter, a, Get(grid.firstCellCenter, a) - half);
-        if (s.alignment == Bound::MIN) Set(grid.firstCellCenter, a, Get(grid.firstCellCenter, a) + half);
+        if (s.alignment == Bound::MAX)
+            Set(grid.firstCellCenter, a, Get(grid.firstCellCenter, a) - half);
+        if (s.alignment == Bound::MIN)
+            Set(grid.firstCellCenter, a, Get(grid.firstCellCenter, a) + half);
     }
 
     // Cell centres along each axis.
@@ -282,7 +300,8 @@ bool ArrangeUtils::Arrange(const Selection& input, ArrangeSettings& settings) {
         std::vector<float>& out = centres[AxisIndex(a)];
         out.push_back(Get(grid.firstCellCenter, a));
         for (std::size_t i = 1; i < sizes.size(); ++i)
-            out.push_back(out.back() + (sizes[i] / 2 + sizes[i - 1] / 2 + Get(grid.spacing, a)) * float(s.direction));
+            out.push_back(out.back() + (sizes[i] / 2 + sizes[i - 1] / 2 + Get(grid.spacing, a)) *
+                                           float(s.direction));
     }
 
     for (const auto& [key, t] : grid.objDictionary) {
@@ -297,14 +316,18 @@ bool ArrangeUtils::Arrange(const Selection& input, ArrangeSettings& settings) {
         Vector3 move;
         for (Axis a : kAxes) {
             const ArrangeAxisSettings& s = settings.of(a);
-            if (s.axisEnabled) Set(move, a, Get(GetBoundPoint(cell, s.alignment), a) - Get(GetBoundPoint(box, s.alignment), a));
+            if (s.axisEnabled)
+                Set(move, a,
+                    Get(GetBoundPoint(cell, s.alignment), a) -
+                        Get(GetBoundPoint(box, s.alignment), a));
         }
         t->Translate(move);
     }
 
-    if (mode == BoundsMode::BOUNDING_BOX &&
-        (settings.x.cellSizeType == CellSizeType::CUSTOM || settings.z.cellSizeType == CellSizeType::CUSTOM)) {
-        const Vector3 shift = c - GetSelectionBounds(objects, true, BoundsMode::BOUNDING_BOX).center;
+    if (mode == BoundsMode::BOUNDING_BOX && (settings.x.cellSizeType == CellSizeType::CUSTOM ||
+                                             settings.z.cellSizeType == CellSizeType::CUSTOM)) {
+        const Vector3 shift =
+            c - GetSelectionBounds(objects, true, BoundsMode::BOUNDING_BOX).center;
         for (Transform* t : objects) t->Translate(shift);
     }
     return true;
@@ -319,7 +342,8 @@ float ArrangeUtils::EllipseRadius(Vector2 r, float degrees) {
     return r.x * r.y / std::sqrt(r.x * r.x * s * s + r.y * r.y * co * co);
 }
 
-Vector3 ArrangeUtils::RadialPosition(Vector3 center, Vector3 rotationAxis, float radius, float degrees) {
+Vector3 ArrangeUtils::RadialPosition(Vector3 center, Vector3 rotationAxis, float radius,
+                                     float degrees) {
     Vector3 start = Vector3::right();
     if (rotationAxis.x > 0 || rotationAxis.y < 0)
         start = Vector3::forward();
@@ -344,7 +368,9 @@ Quaternion ArrangeUtils::FromToRotation(Vector3 from, Vector3 to) {
     return Quaternion::AngleAxis(std::acos(dot) * kRadToDeg, axis);
 }
 
-Quaternion ArrangeUtils::LookAtDirection(Vector3 axis, Vector3 direction) { return FromToRotation(axis, direction); }
+Quaternion ArrangeUtils::LookAtDirection(Vector3 axis, Vector3 direction) {
+    return FromToRotation(axis, direction);
+}
 
 void ArrangeUtils::OrientToCenter(Transform& transform, const RadialArraySettings& settings) {
     transform.SetRotation(FromToRotation(settings.parallelAxis, settings.rotationAxis));
@@ -359,18 +385,21 @@ void ArrangeUtils::OrientToCenter(Transform& transform, const RadialArraySetting
 }
 
 void ArrangeUtils::RadialArray(const Selection& input, RadialArraySettings& settings) {
-    const Selection objects = settings.sortOrder == SortOrder::HIERARCHY_ORDER ? SortByHierarchy(input) : input;
+    const Selection objects =
+        settings.sortOrder == SortOrder::HIERARCHY_ORDER ? SortByHierarchy(input) : input;
     settings.UpdateCenter();
     const std::size_t n = objects.size();
     Vector2 r = settings.startRadius;
     float theta = settings.firstAngle;
     const float steps = n > 1 ? float(n - 1) : 1.0f;
     const Vector2 radiusStep = (settings.endRadius - settings.startRadius) / steps;
-    const float angleStep = settings.lastSpotEmpty ? settings.maxAngle / float(std::max<std::size_t>(n, 1))
-                                                   : settings.maxAngle / steps;
+    const float angleStep = settings.lastSpotEmpty
+                                ? settings.maxAngle / float(std::max<std::size_t>(n, 1))
+                                : settings.maxAngle / steps;
     for (Transform* t : objects) {
         const float radius = EllipseRadius(r, theta);
-        const Vector3 target = RadialPosition(settings.center, settings.rotationAxis, radius, theta);
+        const Vector3 target =
+            RadialPosition(settings.center, settings.rotationAxis, radius, theta);
         Vector3 position = t->position();
         if (settings.overwriteX) position.x = target.x;
         if (settings.overwriteY) position.y = target.y;
@@ -387,11 +416,12 @@ void ArrangeUtils::RadialArray(const Selection& input, RadialArraySettings& sett
 
 // --- progressions
 
-void ArrangeUtils::IncrementPosition(const Selection& input, const IncrementSettings& settings, bool orient,
-                                     Vector3 orientationAxis) {
+void ArrangeUtils::IncrementPosition(const Selection& input, const IncrementSettings& settings,
+                                     bool orient, Vector3 orientationAxis) {
     const std::size_t n = input.size();
     if (n < 2) return;
-    const Selection objects = settings.sortOrder == SortOrder::HIERARCHY_ORDER ? SortByHierarchy(input) : input;
+    const Selection objects =
+        settings.sortOrder == SortOrder::HIERARCHY_ORDER ? SortByHierarchy(input) : input;
     const IncrementAxisSettings* axes[3] = {&settings.x, &settings.y, &settings.z};
     const Vector3 start = objects.front()->position();
     Vector3 cursor = start;
@@ -410,11 +440,13 @@ void ArrangeUtils::IncrementPosition(const Selection& input, const IncrementSett
         t += 1.0f / float(n - 1);
 
         if (settings.mode == IncrementMode::CONSTANT_DELTA) {
-            cursor += {settings.x.constantDelta, settings.y.constantDelta, settings.z.constantDelta};
+            cursor +=
+                {settings.x.constantDelta, settings.y.constantDelta, settings.z.constantDelta};
         } else if (settings.mode == IncrementMode::CURVE) {
             Vector3 offset;
             for (Axis a : kAxes)
-                if (axes[AxisIndex(a)]->axisEnabled) Set(offset, a, axes[AxisIndex(a)]->curve.Evaluate(t));
+                if (axes[AxisIndex(a)]->axisEnabled)
+                    Set(offset, a, axes[AxisIndex(a)]->curve.Evaluate(t));
             cursor = start + offset;
         } else {
             cursor += off + size / 2;
@@ -424,7 +456,8 @@ void ArrangeUtils::IncrementPosition(const Selection& input, const IncrementSett
         if (settings.mode == IncrementMode::OBJECT_SIZE) {
             if (i > 0) {
                 Transform* previous = objects[i - 1];
-                previous->SetRotation(LookAtDirection(orientationAxis, object->position() - previous->position()));
+                previous->SetRotation(
+                    LookAtDirection(orientationAxis, object->position() - previous->position()));
             }
             if (i == n - 1) object->SetEulerAngles(objects[i - 1]->eulerAngles());
         } else {
@@ -436,7 +469,8 @@ void ArrangeUtils::IncrementPosition(const Selection& input, const IncrementSett
 void ArrangeUtils::IncrementRotation(const Selection& input, const IncrementSettings& settings) {
     const std::size_t n = input.size();
     if (n < 2) return;
-    const Selection objects = settings.sortOrder == SortOrder::HIERARCHY_ORDER ? SortByHierarchy(input) : input;
+    const Selection objects =
+        settings.sortOrder == SortOrder::HIERARCHY_ORDER ? SortByHierarchy(input) : input;
     const IncrementAxisSettings* axes[3] = {&settings.x, &settings.y, &settings.z};
     const Vector3 first = objects.front()->eulerAngles();
     Vector3 angles = first;
@@ -452,7 +486,8 @@ void ArrangeUtils::IncrementRotation(const Selection& input, const IncrementSett
             if (axes[AxisIndex(a)]->axisEnabled) Set(own, a, Get(angles, a));
         object->SetEulerAngles(own);
         if (settings.mode == IncrementMode::CONSTANT_DELTA)
-            angles += {settings.x.constantDelta, settings.y.constantDelta, settings.z.constantDelta};
+            angles +=
+                {settings.x.constantDelta, settings.y.constantDelta, settings.z.constantDelta};
     }
 }
 
@@ -462,21 +497,27 @@ void ArrangeUtils::RandomizePosition(const Selection& objects, const RandomizeSe
                                      platform::Random& random) {
     for (Transform* t : objects) {
         Vector3 delta;
-        if (settings.x.randomize) delta.x = settings.x.range.randomValue(random) * settings.multiplier;
-        if (settings.y.randomize) delta.y = settings.y.range.randomValue(random) * settings.multiplier;
-        if (settings.z.randomize) delta.z = settings.z.range.randomValue(random) * settings.multiplier;
+        if (settings.x.randomize)
+            delta.x = settings.x.range.randomValue(random) * settings.multiplier;
+        if (settings.y.randomize)
+            delta.y = settings.y.range.randomValue(random) * settings.multiplier;
+        if (settings.z.randomize)
+            delta.z = settings.z.range.randomValue(random) * settings.multiplier;
         t->SetPosition(t->position() + delta);
     }
 }
 
-void ArrangeUtils::RandomizeScale(const Selection& objects, const RandomizeSettings& settings, bool separateAxes,
-                                  platform::Random& random) {
+void ArrangeUtils::RandomizeScale(const Selection& objects, const RandomizeSettings& settings,
+                                  bool separateAxes, platform::Random& random) {
     for (Transform* t : objects) {
         Vector3 delta;
         if (separateAxes) {
-            if (settings.x.randomize) delta.x = settings.x.range.randomValue(random) * settings.multiplier;
-            if (settings.y.randomize) delta.y = settings.y.range.randomValue(random) * settings.multiplier;
-            if (settings.z.randomize) delta.z = settings.z.range.randomValue(random) * settings.multiplier;
+            if (settings.x.randomize)
+                delta.x = settings.x.range.randomValue(random) * settings.multiplier;
+            if (settings.y.randomize)
+                delta.y = settings.y.range.randomValue(random) * settings.multiplier;
+            if (settings.z.randomize)
+                delta.z = settings.z.range.randomValue(random) * settings.multiplier;
         } else {
             const float value = settings.x.range.randomValue(random) * settings.multiplier;
             delta = {value, value, value};
@@ -492,7 +533,8 @@ std::vector<Vector3> ArrangeUtils::GetProjectionVertices(const Transform& transf
     const Vector3 centre = GetBounds(transform, true, BoundsMode::BOUNDING_BOX).center;
     std::vector<Vector3> best;
     float bestValue = kLowest;
-    for (platform::MeshFilter* filter : transform.gameObject().GetComponentsInChildren<platform::MeshFilter>(true)) {
+    for (platform::MeshFilter* filter :
+         transform.gameObject().GetComponentsInChildren<platform::MeshFilter>(true)) {
         if (!filter->mesh()) continue;
         const Transform& owner = Transform::Of(filter->gameObject());
         for (const Vector3& local : filter->mesh()->vertices) {
@@ -515,10 +557,11 @@ std::vector<Vector3> ArrangeUtils::GetProjectionVertices(const Transform& transf
 namespace {
 
 // The nearest hit along dir from behind origin that is not the object itself or below it.
-std::optional<platform::RaycastHit> CastToSurface(const Transform& object, Vector3 origin, Vector3 dir, float reach,
+std::optional<platform::RaycastHit> CastToSurface(const Transform& object, Vector3 origin,
+                                                  Vector3 dir, float reach,
                                                   std::uint32_t layerMask) {
-    for (const platform::RaycastHit& hit :
-         platform::Physics::RaycastAll(origin - dir * reach, dir, platform::Physics::kInfinity, layerMask))
+    for (const platform::RaycastHit& hit : platform::Physics::RaycastAll(
+             origin - dir * reach, dir, platform::Physics::kInfinity, layerMask))
         if (!IsBelow(hit.collider->gameObject(), object.gameObject())) return hit;
     return std::nullopt;
 }
@@ -543,7 +586,8 @@ bool ArrangeUtils::PlaceOnSurface(Transform& transform, const PlaceOnSurfaceSett
         if (cross.magnitude() > 1e-6f) {
             transform.SetRotation(FromToRotation(axis, dir) * transform.rotation());
         } else if (Vector3::Dot(axis, dir) < 0) {
-            const Vector3 about = settings.objectAxis.y != 0   ? transform.TransformDirection(Vector3::forward())
+            const Vector3 about = settings.objectAxis.y != 0
+                                      ? transform.TransformDirection(Vector3::forward())
                                   : settings.objectAxis.z != 0 ? transform.right()
                                                                : transform.up();
             transform.SetRotation(Quaternion::AngleAxis(180, about) * transform.rotation());
@@ -552,7 +596,8 @@ bool ArrangeUtils::PlaceOnSurface(Transform& transform, const PlaceOnSurfaceSett
 
     const Vector3 size = GetBounds(transform, true, BoundsMode::BOUNDING_BOX).size();
     const float reach = std::max({size.x, size.y, size.z}) * 10;
-    const bool hasMeshes = !transform.gameObject().GetComponentsInChildren<platform::MeshFilter>(true).empty();
+    const bool hasMeshes =
+        !transform.gameObject().GetComponentsInChildren<platform::MeshFilter>(true).empty();
     if (!hasMeshes) {
         auto hit = CastToSurface(transform, transform.position(), dir, reach, settings.layerMask);
         if (!hit) return restore();
@@ -603,7 +648,8 @@ bool ArrangeUtils::PlaceOnSurface(Transform& transform, const PlaceOnSurfaceSett
     return true;
 }
 
-bool ArrangeUtils::PlaceOnSurface(const Selection& objects, const PlaceOnSurfaceSettings& settings) {
+bool ArrangeUtils::PlaceOnSurface(const Selection& objects,
+                                  const PlaceOnSurfaceSettings& settings) {
     const int ignore = platform::LayerMask::kIgnoreRaycast;
     std::map<GameObject*, int> layers;
     std::vector<GameObject*> order;

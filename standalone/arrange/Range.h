@@ -7,7 +7,7 @@
 namespace standalone {
 
 class Range {
-public:
+  public:
     Range() = default;
     // Both values as given, even in the wrong order.
     Range(float min, float max) : _min(min), _max(max) {}
@@ -34,15 +34,16 @@ public:
     }
     bool operator==(const Range& o) const { return _min == o._min && _max == o._max; }
 
-private:
+  private:
     float _min = -1;
     float _max = 1;
 };
 
 class Range3 {
-public:
+  public:
     Range3() = default;
-    Range3(platform::Vector3 min, platform::Vector3 max) : x(min.x, max.x), y(min.y, max.y), z(min.z, max.z) {}
+    Range3(platform::Vector3 min, platform::Vector3 max)
+        : x(min.x, max.x), y(min.y, max.y), z(min.z, max.z) {}
     Range3(const Range3&) = default;
     Range3& operator=(const Range3&) = default;
 

@@ -11,7 +11,7 @@
 namespace standalone {
 
 class SignedAxis {
-public:
+  public:
     static constexpr int RIGHT = 0, LEFT = 1, UP = 2, DOWN = 3, FORWARD = 4, BACK = 5;
 
     SignedAxis() = default;
@@ -29,9 +29,11 @@ public:
     int index() const;
 
     bool operator==(const SignedAxis& o) const { return _axis == o._axis && _sign == o._sign; }
-    std::size_t hash() const { return static_cast<std::size_t>(static_cast<int>(_axis) * 2 + (_sign <= 0 ? 1 : 0)); }
+    std::size_t hash() const {
+        return static_cast<std::size_t>(static_cast<int>(_axis) * 2 + (_sign <= 0 ? 1 : 0));
+    }
 
-private:
+  private:
     static const std::map<int, platform::Vector3>& _dictionary();
     Axis _axis = Axis::X;
     int _sign = 1;

@@ -28,8 +28,8 @@ struct Texture {
 
 struct Picture {
     std::shared_ptr<Texture> texture;
-    platform::Rect rect;                      // in texture pixels
-    platform::Vector2 pivot{0.5f, 0.5f};      // fraction of rect
+    platform::Rect rect;                  // in texture pixels
+    platform::Vector2 pivot{0.5f, 0.5f};  // fraction of rect
 
     platform::Vector2 size() const { return rect.size(); }
 

@@ -13,7 +13,7 @@
 namespace standalone {
 
 class PictureImage : public platform::Component {
-public:
+  public:
     const std::shared_ptr<Picture>& picture() const { return picture_; }
     void SetPicture(std::shared_ptr<Picture> picture) { picture_ = std::move(picture); }
 
@@ -24,7 +24,7 @@ public:
         if (picture_) SetSize(picture_->size());
     }
 
-private:
+  private:
     std::shared_ptr<Picture> picture_;
     platform::Vector2 size_{100, 100};
 };

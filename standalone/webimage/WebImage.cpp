@@ -10,7 +10,8 @@ namespace standalone {
 namespace {
 
 bool EndsWith(const std::string& text, std::string_view suffix) {
-    return text.size() >= suffix.size() && text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
+    return text.size() >= suffix.size() &&
+           text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
 
 }  // namespace
@@ -26,7 +27,9 @@ PictureImage* WebImage::image() {
 }
 
 void WebImage::Start() {
-    if (!image()) platform::Log::Error("WebImage on \"" + gameObject().name() + "\" needs a PictureImage on its object");
+    if (!image())
+        platform::Log::Error("WebImage on \"" + gameObject().name() +
+                             "\" needs a PictureImage on its object");
 }
 
 double WebImage::Now() const {
@@ -79,7 +82,8 @@ void WebImage::OnSprite(const std::shared_ptr<Picture>& picture) {
     if (picture) SizeImage(picture->size());
 }
 
-void WebImage::OnGifBytes(const std::shared_ptr<const std::string>& bytes, const std::string& address) {
+void WebImage::OnGifBytes(const std::shared_ptr<const std::string>& bytes,
+                          const std::string& address) {
     gifBytes_ = bytes;
     gifUrl_ = address;
     DecodeGif();
@@ -109,7 +113,8 @@ void WebImage::DecodeGif() {
         platform::Log::Error("WebImage: the GIF " + url + " does not decode: " + error);
         WebImageManager::Instance().DropCachedGif(url);
     };
-    decodeJob_ = platform::render::GifDecodeWorker::Of(engine()).Start(*gifBytes_, std::move(callbacks));
+    decodeJob_ =
+        platform::render::GifDecodeWorker::Of(engine()).Start(*gifBytes_, std::move(callbacks));
 }
 
 void WebImage::OnFrameDecoded(const platform::render::GifFrame& frame) {
@@ -121,7 +126,8 @@ void WebImage::OnFrameDecoded(const platform::render::GifFrame& frame) {
     if (sharedTexture_) {
         if (!sharedPicture_) {
             auto shared = std::make_shared<Texture>();
-            shared->pixels = std::make_shared<platform::render::Image>(texture.width, texture.height);
+            shared->pixels =
+                std::make_shared<platform::render::Image>(texture.width, texture.height);
             shared->filterMode = filterMode_;
             shared->wrapMode = wrapMode_;
             sharedPicture_ = Picture::Over(std::move(shared));
@@ -155,7 +161,8 @@ void WebImage::OnGifDecoded(const platform::render::GifInfo& info) {
 
 float WebImage::interval() const {
     if (gifTextures_.empty()) return kDefaultInterval;
-    const std::size_t index = std::min<std::size_t>(static_cast<std::size_t>(spriteIndex_), gifTextures_.size() - 1);
+    const std::size_t index =
+        std::min<std::size_t>(static_cast<std::size_t>(spriteIndex_), gifTextures_.size() - 1);
     const float delay = gifTextures_[index].delay;
     return delay <= kShortestDelay ? kDefaultInterval : delay;
 }
@@ -185,7 +192,8 @@ void WebImage::ShowFrame(int index) {
     std::shared_ptr<Picture> picture;
     if (sharedTexture_ && sharedPicture_) {
         Texture& shared = *sharedPicture_->texture;
-        if (frame.pixels && frame.pixels->width == shared.width() && frame.pixels->height == shared.height()) {
+        if (frame.pixels && frame.pixels->width == shared.width() &&
+            frame.pixels->height == shared.height()) {
             *shared.pixels = *frame.pixels;
             ++shared.revision;
         }
@@ -209,7 +217,8 @@ void WebImage::ClearBytes() { gifBytes_.reset(); }
 
 void WebImage::CancelDecode() {
     if (decodeJob_ == 0) return;
-    if (auto* worker = engine().TryService<platform::render::GifDecodeWorker>()) worker->Cancel(decodeJob_);
+    if (auto* worker = engine().TryService<platform::render::GifDecodeWorker>())
+        worker->Cancel(decodeJob_);
     decodeJob_ = 0;
 }
 
@@ -217,7 +226,8 @@ void WebImage::ReleaseFrames() {
     if (PictureImage* target = image()) {
         const auto& shown = target->picture();
         bool ours = shown && shown == sharedPicture_;
-        for (const GifTexture& frame : gifTextures_) ours = ours || (shown && shown == frame.picture);
+        for (const GifTexture& frame : gifTextures_)
+            ours = ours || (shown && shown == frame.picture);
         if (ours) target->SetPicture(nullptr);
     }
     gifTextures_.clear();

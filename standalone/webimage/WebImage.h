@@ -19,13 +19,13 @@
 namespace standalone {
 
 class WebImage : public platform::Component {
-public:
+  public:
     // One decoded frame.
     struct GifTexture {
         std::shared_ptr<platform::render::Image> pixels;  // dropped once the picture holds them
         float delay = 0;                                  // seconds
         int width = 0, height = 0;
-        std::shared_ptr<Picture> picture;                 // none with the shared texture
+        std::shared_ptr<Picture> picture;  // none with the shared texture
     };
 
     // Frames this short (or shorter) play at kDefaultInterval instead.
@@ -72,7 +72,7 @@ public:
     void Update() override;
     void OnDestroy() override;
 
-private:
+  private:
     PictureImage* image();
     double Now() const;
     void OnSprite(const std::shared_ptr<Picture>& picture);

@@ -153,7 +153,8 @@ platform::Routine WebImageManager::DownloadTexture(std::string address) {
     } else {
         co_await platform::NextFrame{};  // a file answers in a later frame, as a download does
         if (ownFile.empty()) {
-            failure = "refused the picture address " + address + ": only http, https and own cache files load";
+            failure = "refused the picture address " + address +
+                      ": only http, https and own cache files load";
         } else if (auto read = platform::Files::ReadAll(ownFile)) {
             bytes = std::move(*read);
         } else {
@@ -249,7 +250,8 @@ platform::Routine WebImageManager::DownloadGifBytes(std::string address) {
     }
     // Checked before it is kept: a page of HTML kept as the GIF would fail every later load.
     if (!platform::render::GifDecoder::HasGifSignature(fetch->response.body)) {
-        LogFailure("the download is not a GIF:", address, "the body does not start with a GIF signature");
+        LogFailure("the download is not a GIF:", address,
+                   "the body does not start with a GIF signature");
         OnGifLoaded(address, nullptr);
         co_return;
     }
@@ -258,7 +260,8 @@ platform::Routine WebImageManager::DownloadGifBytes(std::string address) {
     OnGifLoaded(address, std::move(bytes));
 }
 
-void WebImageManager::OnGifLoaded(const std::string& address, std::shared_ptr<const std::string> bytes) {
+void WebImageManager::OnGifLoaded(const std::string& address,
+                                  std::shared_ptr<const std::string> bytes) {
     gifBusy_ = false;
     std::vector<GifTask> answered;
     for (auto it = gifTasks_.end(); it != gifTasks_.begin();) {

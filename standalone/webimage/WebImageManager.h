@@ -30,7 +30,7 @@
 namespace standalone {
 
 class WebImageManager : public platform::Component {
-public:
+  public:
     using PictureCallback = std::function<void(const std::shared_ptr<Picture>&)>;
     using BytesCallback = std::function<void(const std::shared_ptr<const std::string>&)>;
 
@@ -55,7 +55,8 @@ public:
     // The client downloads go through; none: the shared one.
     static void SetHttpClient(platform::HttpClient* client);
 
-    void LoadImage(const std::string& address, PictureCallback callback, platform::GameObject* context);
+    void LoadImage(const std::string& address, PictureCallback callback,
+                   platform::GameObject* context);
     void LoadGif(const std::string& address, BytesCallback callback, platform::GameObject* context);
     // The PNG cache file of the address exists.
     bool IsImageCached(const std::string& address) const;
@@ -66,19 +67,22 @@ public:
     const std::filesystem::path& cacheDirectory() const { return cacheDirectory_; }
     std::filesystem::path ImageCacheFile(const std::string& address) const;
     std::filesystem::path GifCacheFile(const std::string& address) const;
-    const std::map<std::string, std::shared_ptr<Picture>>& spriteCache() const { return spriteCache_; }
+    const std::map<std::string, std::shared_ptr<Picture>>& spriteCache() const {
+        return spriteCache_;
+    }
     std::size_t pendingImageTasks() const { return imageTasks_.size(); }
     std::size_t pendingGifTasks() const { return gifTasks_.size(); }
 
     void Awake() override;
     void OnDestroy() override;
 
-private:
+  private:
     struct Fetch;
 
     void StartNextImageTask();
     platform::Routine DownloadTexture(std::string address);
-    void OnImageLoaded(const std::string& address, std::shared_ptr<platform::render::Image> texture);
+    void OnImageLoaded(const std::string& address,
+                       std::shared_ptr<platform::render::Image> texture);
 
     void StartNextGifTask();
     platform::Routine DownloadGifBytes(std::string address);

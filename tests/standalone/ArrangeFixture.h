@@ -15,14 +15,15 @@ namespace arrange_test {
 using platform::Vector2;
 using platform::Vector3;
 
-inline void ExpectNear(Vector3 actual, Vector3 expected, const std::string& what = {}, float eps = 1e-4f) {
+inline void ExpectNear(Vector3 actual, Vector3 expected, const std::string& what = {},
+                       float eps = 1e-4f) {
     EXPECT_NEAR(actual.x, expected.x, eps) << what;
     EXPECT_NEAR(actual.y, expected.y, eps) << what;
     EXPECT_NEAR(actual.z, expected.z, eps) << what;
 }
 
 class ArrangeTest : public ::testing::Test {
-protected:
+  protected:
     platform::Transform* Place(platform::GameObject* object, Vector3 position) {
         platform::Transform& t = platform::Transform::Of(*object);
         t.SetPosition(position);
@@ -46,12 +47,14 @@ protected:
         o->AddComponent<platform::MeshRenderer>();
         return Place(o, position);
     }
-    platform::Transform* Point(const std::string& name, Vector3 position, platform::Transform* parent = nullptr) {
+    platform::Transform* Point(const std::string& name, Vector3 position,
+                               platform::Transform* parent = nullptr) {
         return Place(Make(name, parent), position);
     }
     // Sprites of widths 1, 2 and 3 (height 1) centred at x 0, 5 and 10.
     standalone::Selection Row() {
-        return {Sprite("a", {0, 0, 0}, {1, 1}), Sprite("b", {5, 0, 0}, {2, 1}), Sprite("c", {10, 0, 0}, {3, 1})};
+        return {Sprite("a", {0, 0, 0}, {1, 1}), Sprite("b", {5, 0, 0}, {2, 1}),
+                Sprite("c", {10, 0, 0}, {3, 1})};
     }
     static std::vector<float> Xs(const standalone::Selection& objects) {
         std::vector<float> out;

@@ -49,18 +49,24 @@ TEST_F(ArrangeTest, GridCellsFillInPriorityOrder) {
     yFirst.x.priority = 1;
     yFirst.y.priority = 0;
     const std::vector<Case> cases = {
-        {"x fastest", Grid(3, 2, 1), {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {0, 1, 0}, {1, 1, 0}, {2, 1, 0}}},
-        {"x reversed", reversed, {{2, 0, 0}, {1, 0, 0}, {0, 0, 0}, {2, 1, 0}, {1, 1, 0}, {0, 1, 0}}},
+        {"x fastest",
+         Grid(3, 2, 1),
+         {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {0, 1, 0}, {1, 1, 0}, {2, 1, 0}}},
+        {"x reversed",
+         reversed,
+         {{2, 0, 0}, {1, 0, 0}, {0, 0, 0}, {2, 1, 0}, {1, 1, 0}, {0, 1, 0}}},
         {"y first", yFirst, {{0, 0, 0}, {0, 1, 0}, {1, 0, 0}, {1, 1, 0}, {2, 0, 0}, {2, 1, 0}}},
     };
-    for (const Case& c : cases) EXPECT_EQ(CellsOf(AU::AssignCellsByOrder(six, c.settings), six), c.cells) << c.name;
+    for (const Case& c : cases)
+        EXPECT_EQ(CellsOf(AU::AssignCellsByOrder(six, c.settings), six), c.cells) << c.name;
 
     struct IndexCase {
         int index, direction, count, next;
         bool last;
     };
-    for (IndexCase c : {IndexCase{0, 1, 3, 1, false}, IndexCase{2, 1, 3, 0, true}, IndexCase{0, -1, 3, 2, true},
-                        IndexCase{2, -1, 3, 1, false}, IndexCase{0, 1, 1, 0, true}}) {
+    for (IndexCase c :
+         {IndexCase{0, 1, 3, 1, false}, IndexCase{2, 1, 3, 0, true}, IndexCase{0, -1, 3, 2, true},
+          IndexCase{2, -1, 3, 1, false}, IndexCase{0, 1, 1, 0, true}}) {
         EXPECT_EQ(AU::NextIndex(c.index, c.direction, c.count), c.next);
         EXPECT_EQ(AU::IsLastIndex(c.index, c.direction, c.count), c.last);
     }
@@ -81,7 +87,8 @@ TEST_F(ArrangeTest, GridPlacesObjectsInCellsOfTheBiggestSizes) {
     // Six in 3 x 2: each row of cells is as tall as its tallest object.
     engine.LoadScene();
     Selection grid;
-    for (int i = 0; i < 6; ++i) grid.push_back(Sprite("s", {float(i) * 0.1f, 0, 0}, {1, i < 3 ? 1.0f : 3.0f}));
+    for (int i = 0; i < 6; ++i)
+        grid.push_back(Sprite("s", {float(i) * 0.1f, 0, 0}, {1, i < 3 ? 1.0f : 3.0f}));
     ArrangeSettings two = Grid(3, 2, 1);
     ASSERT_TRUE(AU::Arrange(grid, two));
     EXPECT_NEAR(grid[3]->position().y - grid[0]->position().y, 2, 1e-4f);
@@ -106,7 +113,8 @@ TEST_F(ArrangeTest, GridCountsShrinkToWhatIsUsedAndRefusalsLeaveEverythingAlone)
 }
 
 TEST_F(ArrangeTest, GridInPivotModeUsesCustomCellsAroundTheAveragePosition) {
-    Selection points = {Point("a", {0, 0, 0}), Point("b", {3, 9, 0}), Point("c", {6, 0, 0}), Point("d", {7, 3, 0})};
+    Selection points = {Point("a", {0, 0, 0}), Point("b", {3, 9, 0}), Point("c", {6, 0, 0}),
+                        Point("d", {7, 3, 0})};
     ArrangeSettings settings = Grid(2, 2, 1);
     settings.boundsMode = BoundsMode::PIVOT;
     settings.x.cellSizeType = settings.y.cellSizeType = CellSizeType::CUSTOM;
@@ -159,7 +167,8 @@ TEST_F(ArrangeTest, GridFittedToItsParentsRectangleSpreadsOverIt) {
         settings.x.alignment = c.alignment;
         ASSERT_TRUE(AU::Arrange(cells, settings));
         for (std::size_t i = 0; i < cells.size(); ++i)
-            EXPECT_NEAR(AU::GetObjectBounds(*cells[i], BoundsMode::BOUNDING_BOX).center.x, c.xs[i], 1e-3f)
+            EXPECT_NEAR(AU::GetObjectBounds(*cells[i], BoundsMode::BOUNDING_BOX).center.x, c.xs[i],
+                        1e-3f)
                 << int(c.alignment) << " #" << i;
     }
 }
@@ -197,7 +206,8 @@ TEST_F(ArrangeTest, RadialArraysOnCirclesEllipsesAndSpirals) {
         AU::RadialArray(four, settings);
         for (std::size_t i = 0; i < four.size(); ++i) {
             EXPECT_NEAR(four[i]->position().magnitude(), 1, 1e-4f);
-            EXPECT_NEAR(std::fmod(angleOf(four[i]->position()) + 0.001f, 360.0f), c.angles[i], 0.01f)
+            EXPECT_NEAR(std::fmod(angleOf(four[i]->position()) + 0.001f, 360.0f), c.angles[i],
+                        0.01f)
                 << "lastSpotEmpty " << c.lastSpotEmpty << " #" << i;
         }
     }
@@ -241,7 +251,8 @@ TEST_F(ArrangeTest, RadialArrayTurnsObjectsToFaceTheCentre) {
     AU::RadialArray(objects, settings);
     for (Transform* t : objects) {
         const Vector3 facing = t->TransformDirection(settings.orientDirection);
-        ExpectNear(facing, (settings.center - t->position()).normalized(), t->gameObject().name(), 1e-3f);
+        ExpectNear(facing, (settings.center - t->position()).normalized(), t->gameObject().name(),
+                   1e-3f);
     }
 
     RadialArraySettings byObjects;
@@ -281,7 +292,8 @@ TEST_F(ArrangeTest, PositionProgressions) {
         IncrementSettings settings = base;
         settings.mode = c.mode;
         AU::IncrementPosition(cubes, settings, false, Vector3::right());
-        for (std::size_t i = 0; i < cubes.size(); ++i) ExpectNear(cubes[i]->position(), c.positions[i], c.name);
+        for (std::size_t i = 0; i < cubes.size(); ++i)
+            ExpectNear(cubes[i]->position(), c.positions[i], c.name);
     }
 
     // Oriented: each object's axis points along the progression.
@@ -291,7 +303,8 @@ TEST_F(ArrangeTest, PositionProgressions) {
     up.x.constantDelta = 0;
     up.y.constantDelta = 2;
     AU::IncrementPosition(points, up, true, Vector3::right());
-    for (Transform* t : points) ExpectNear(t->right(), Vector3::up(), t->gameObject().name(), 1e-4f);
+    for (Transform* t : points)
+        ExpectNear(t->right(), Vector3::up(), t->gameObject().name(), 1e-4f);
     AU::IncrementPosition({points[0]}, up, true, Vector3::right());
 }
 
@@ -306,7 +319,8 @@ TEST_F(ArrangeTest, RotationProgressions) {
     base.z.curve = AnimationCurve::Linear(0, 0, 1, 90);
     base.x.constantDelta = 45;
     base.x.axisEnabled = false;
-    for (Case c : {Case{IncrementMode::CONSTANT_DELTA, {10, 40, 70}}, Case{IncrementMode::CURVE, {10, 55, 100}},
+    for (Case c : {Case{IncrementMode::CONSTANT_DELTA, {10, 40, 70}},
+                   Case{IncrementMode::CURVE, {10, 55, 100}},
                    Case{IncrementMode::OBJECT_SIZE, {10, 10, 10}}}) {
         engine.LoadScene();
         Selection objects = {Point("a", {}), Point("b", {}), Point("c", {})};
@@ -317,7 +331,8 @@ TEST_F(ArrangeTest, RotationProgressions) {
         AU::IncrementRotation(objects, settings);
         for (std::size_t i = 0; i < objects.size(); ++i)
             EXPECT_NEAR(objects[i]->eulerAngles().z, c.zs[i], 1e-3f) << int(c.mode) << " #" << i;
-        EXPECT_NEAR(objects[1]->eulerAngles().x, 20, 1e-3f) << "a disabled axis keeps the object's own angle";
+        EXPECT_NEAR(objects[1]->eulerAngles().x, 20, 1e-3f)
+            << "a disabled axis keeps the object's own angle";
     }
 }
 
@@ -375,8 +390,9 @@ TEST(ArrangeValueTypes, SignedAxesAndRanges) {
         Axis axis;
         int sign;
     };
-    for (Case c : {Case{0, Axis::X, 1}, Case{1, Axis::X, -1}, Case{2, Axis::Y, 1}, Case{3, Axis::Y, -1},
-                   Case{4, Axis::Z, 1}, Case{5, Axis::Z, -1}, Case{17, Axis::Z, -1}}) {
+    for (Case c :
+         {Case{0, Axis::X, 1}, Case{1, Axis::X, -1}, Case{2, Axis::Y, 1}, Case{3, Axis::Y, -1},
+          Case{4, Axis::Z, 1}, Case{5, Axis::Z, -1}, Case{17, Axis::Z, -1}}) {
         SignedAxis a(c.index);
         EXPECT_EQ(a.axis(), c.axis) << c.index;
         EXPECT_EQ(a.sign(), c.sign) << c.index;
@@ -411,7 +427,7 @@ TEST(ArrangeValueTypes, SignedAxesAndRanges) {
 }
 
 class SurfaceTest : public ArrangeTest {
-protected:
+  protected:
     // A floor whose top is at y = 0.
     void SetUp() override {
         floor = Point("floor", {0, -0.5f, 0});
@@ -422,7 +438,8 @@ protected:
 
 TEST_F(SurfaceTest, ABoxDropsOntoTheFloorAndAnotherOverEmptySpaceStopsTheBatch) {
     Transform* crate = Cube("crate", {0, 5, 0}, {2, 2, 2});
-    crate->gameObject().AddComponent<BoxCollider>()->SetSize({2, 2, 2});  // its own collider is no surface
+    crate->gameObject().AddComponent<BoxCollider>()->SetSize(
+        {2, 2, 2});  // its own collider is no surface
     Point("mark", {}, crate);
     crate->gameObject().SetLayer(8);
     Transform* beyond = Cube("beyond", {50, 5, 0}, {1, 1, 1});

@@ -1,8 +1,7 @@
-#include "standalone/arrange/ArrangeUtils.h"
-
 #include "platform/scene/Screen.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
+#include "standalone/arrange/ArrangeUtils.h"
 #include "tests/standalone/ArrangeFixture.h"
 
 using namespace platform;
@@ -27,9 +26,10 @@ TEST(ArrangeGeometry, AxesAndComponents) {
         bool aligned;
         Axis axis;
     };
-    for (AlignedCase c : {AlignedCase{{0, 5, 0}, true, Axis::Y}, AlignedCase{{0, 0, 0}, true, Axis::Y},
-                          AlignedCase{{-2, 0, 0}, true, Axis::X}, AlignedCase{{0, 0, 3}, true, Axis::Z},
-                          AlignedCase{{1, 1, 0}, false, Axis::X}}) {
+    for (AlignedCase c :
+         {AlignedCase{{0, 5, 0}, true, Axis::Y}, AlignedCase{{0, 0, 0}, true, Axis::Y},
+          AlignedCase{{-2, 0, 0}, true, Axis::X}, AlignedCase{{0, 0, 3}, true, Axis::Z},
+          AlignedCase{{1, 1, 0}, false, Axis::X}}) {
         Axis axis = Axis::X;
         EXPECT_EQ(AU::IsAxisAligned(c.v, axis), c.aligned);
         if (c.aligned) {
@@ -97,23 +97,28 @@ TEST_F(ArrangeTest, TheReferenceObjectAndBox) {
         RelativeTo relativeTo;
         Transform* expected;
     };
-    for (Case c : {Case{RelativeTo::LAST_SELECTED, row[2]}, Case{RelativeTo::FIRST_SELECTED, row[0]},
-                   Case{RelativeTo::BIGGEST_OBJECT, row[2]}, Case{RelativeTo::SMALLEST_OBJECT, row[0]},
-                   Case{RelativeTo::SELECTION, nullptr}, Case{RelativeTo::CANVAS, nullptr}})
-        EXPECT_EQ(AU::GetReferenceObject(row, c.relativeTo, Axis::X, true), c.expected) << int(c.relativeTo);
+    for (Case c :
+         {Case{RelativeTo::LAST_SELECTED, row[2]}, Case{RelativeTo::FIRST_SELECTED, row[0]},
+          Case{RelativeTo::BIGGEST_OBJECT, row[2]}, Case{RelativeTo::SMALLEST_OBJECT, row[0]},
+          Case{RelativeTo::SELECTION, nullptr}, Case{RelativeTo::CANVAS, nullptr}})
+        EXPECT_EQ(AU::GetReferenceObject(row, c.relativeTo, Axis::X, true), c.expected)
+            << int(c.relativeTo);
     EXPECT_EQ(AU::GetReferenceObject({}, RelativeTo::LAST_SELECTED, Axis::X, true), nullptr);
     // Equal sizes: the earlier object stays the choice.
     EXPECT_EQ(AU::GetReferenceObject(row, RelativeTo::BIGGEST_OBJECT, Axis::Y, true), row[0]);
     EXPECT_EQ(AU::GetReferenceObject(row, RelativeTo::SMALLEST_OBJECT, Axis::Y, true), row[0]);
 
-    auto [object, box] = AU::GetReference(row, RelativeTo::SELECTION, Axis::X, true, BoundsMode::PIVOT);
+    auto [object, box] =
+        AU::GetReference(row, RelativeTo::SELECTION, Axis::X, true, BoundsMode::PIVOT);
     EXPECT_EQ(object, nullptr);
     ExpectNear(box.min(), {-0.5f, -0.5f, 0});
     ExpectNear(box.max(), {11.5f, 0.5f, 0});
     // Without a canvas the canvas reference falls back to the selection.
-    ExpectNear(AU::GetReference(row, RelativeTo::CANVAS, Axis::X, true, BoundsMode::BOUNDING_BOX).second.max(),
+    ExpectNear(AU::GetReference(row, RelativeTo::CANVAS, Axis::X, true, BoundsMode::BOUNDING_BOX)
+                   .second.max(),
                {11.5f, 0.5f, 0});
-    auto empty = AU::GetReference({}, RelativeTo::SELECTION, Axis::X, true, BoundsMode::BOUNDING_BOX);
+    auto empty =
+        AU::GetReference({}, RelativeTo::SELECTION, Axis::X, true, BoundsMode::BOUNDING_BOX);
     EXPECT_EQ(empty.first, nullptr);
     EXPECT_EQ(empty.second, Bounds());
 }
@@ -129,34 +134,85 @@ TEST_F(ArrangeTest, AlignAgainstEachReference) {
     };
     // Widths 1, 2, 3 at 0, 5, 10: minima -0.5, 4, 8.5; maxima 0.5, 6, 11.5.
     const std::vector<Case> cases = {
-        {"selection min moves all", RelativeTo::SELECTION, Bound::MIN, false, BoundsMode::BOUNDING_BOX, {0, 0.5f, 1}},
-        {"selection max", RelativeTo::SELECTION, Bound::MAX, false, BoundsMode::BOUNDING_BOX, {11, 10.5f, 10}},
-        {"selection centre", RelativeTo::SELECTION, Bound::CENTER, false, BoundsMode::BOUNDING_BOX, {5.5f, 5.5f, 5.5f}},
-        {"last stays put", RelativeTo::LAST_SELECTED, Bound::MAX, false, BoundsMode::BOUNDING_BOX, {11, 10.5f, 10}},
-        {"first stays put", RelativeTo::FIRST_SELECTED, Bound::MIN, false, BoundsMode::BOUNDING_BOX, {0, 0.5f, 1}},
-        {"biggest centre", RelativeTo::BIGGEST_OBJECT, Bound::CENTER, false, BoundsMode::BOUNDING_BOX, {10, 10, 10}},
-        {"min outside lands on the max", RelativeTo::BIGGEST_OBJECT, Bound::MIN, true, BoundsMode::BOUNDING_BOX,
+        {"selection min moves all",
+         RelativeTo::SELECTION,
+         Bound::MIN,
+         false,
+         BoundsMode::BOUNDING_BOX,
+         {0, 0.5f, 1}},
+        {"selection max",
+         RelativeTo::SELECTION,
+         Bound::MAX,
+         false,
+         BoundsMode::BOUNDING_BOX,
+         {11, 10.5f, 10}},
+        {"selection centre",
+         RelativeTo::SELECTION,
+         Bound::CENTER,
+         false,
+         BoundsMode::BOUNDING_BOX,
+         {5.5f, 5.5f, 5.5f}},
+        {"last stays put",
+         RelativeTo::LAST_SELECTED,
+         Bound::MAX,
+         false,
+         BoundsMode::BOUNDING_BOX,
+         {11, 10.5f, 10}},
+        {"first stays put",
+         RelativeTo::FIRST_SELECTED,
+         Bound::MIN,
+         false,
+         BoundsMode::BOUNDING_BOX,
+         {0, 0.5f, 1}},
+        {"biggest centre",
+         RelativeTo::BIGGEST_OBJECT,
+         Bound::CENTER,
+         false,
+         BoundsMode::BOUNDING_BOX,
+         {10, 10, 10}},
+        {"min outside lands on the max",
+         RelativeTo::BIGGEST_OBJECT,
+         Bound::MIN,
+         true,
+         BoundsMode::BOUNDING_BOX,
          {12, 12.5f, 10}},
-        {"max outside lands on the min", RelativeTo::SMALLEST_OBJECT, Bound::MAX, true, BoundsMode::BOUNDING_BOX,
+        {"max outside lands on the min",
+         RelativeTo::SMALLEST_OBJECT,
+         Bound::MAX,
+         true,
+         BoundsMode::BOUNDING_BOX,
          {0, -1.5f, -2}},
-        {"pivots onto the box", RelativeTo::FIRST_SELECTED, Bound::MAX, false, BoundsMode::PIVOT, {0, 0.5f, 0.5f}},
-        {"centre outside does nothing", RelativeTo::SELECTION, Bound::CENTER, true, BoundsMode::BOUNDING_BOX, {0, 5, 10}},
+        {"pivots onto the box",
+         RelativeTo::FIRST_SELECTED,
+         Bound::MAX,
+         false,
+         BoundsMode::PIVOT,
+         {0, 0.5f, 0.5f}},
+        {"centre outside does nothing",
+         RelativeTo::SELECTION,
+         Bound::CENTER,
+         true,
+         BoundsMode::BOUNDING_BOX,
+         {0, 5, 10}},
     };
     for (const Case& c : cases) {
         engine.LoadScene();
         Selection row = Row();
         AU::Align(row, c.relativeTo, Axis::X, c.bound, c.outside, true, c.mode);
         const auto xs = Xs(row);
-        for (std::size_t i = 0; i < xs.size(); ++i) EXPECT_NEAR(xs[i], c.xs[i], 1e-4f) << c.name << " #" << i;
+        for (std::size_t i = 0; i < xs.size(); ++i)
+            EXPECT_NEAR(xs[i], c.xs[i], 1e-4f) << c.name << " #" << i;
         for (auto* t : row) EXPECT_EQ(t->position().y, 0) << c.name;
     }
-    AU::Align({}, RelativeTo::SELECTION, Axis::X, Bound::MIN, false, true, BoundsMode::BOUNDING_BOX);
+    AU::Align({}, RelativeTo::SELECTION, Axis::X, Bound::MIN, false, true,
+              BoundsMode::BOUNDING_BOX);
 }
 
 TEST_F(ArrangeTest, AligningTheReferencesParentLeavesTheReferenceInPlace) {
     Transform* parent = Sprite("parent", {0, 0, 0}, {2, 2});
     Transform* child = Sprite("child", {6, 0, 0}, {4, 4}, parent);
-    AU::Align({parent, child}, RelativeTo::LAST_SELECTED, Axis::X, Bound::MIN, false, false, BoundsMode::BOUNDING_BOX);
+    AU::Align({parent, child}, RelativeTo::LAST_SELECTED, Axis::X, Bound::MIN, false, false,
+              BoundsMode::BOUNDING_BOX);
     ExpectNear(child->position(), {6, 0, 0});
     ExpectNear(parent->position(), {5, 0, 0});
 }
@@ -223,7 +279,8 @@ TEST_F(ArrangeTest, DistributeGapsMovesTheMiddleObjectsTowardsEqualGaps) {
         Transform* b = Sprite("b", {3, 0, 0}, {2, 1});
         Transform* z = Sprite("z", {9.5f, 0, 0}, {1, 1});
         AU::DistributeGaps({z, b, a}, Axis::X, c.amount);
-        EXPECT_NEAR(AU::GetObjectBounds(*b, BoundsMode::BOUNDING_BOX).min().x, c.middleMin, 1e-4f) << c.amount;
+        EXPECT_NEAR(AU::GetObjectBounds(*b, BoundsMode::BOUNDING_BOX).min().x, c.middleMin, 1e-4f)
+            << c.amount;
         EXPECT_NEAR(a->position().x, 0.5f, 1e-5f);
         EXPECT_NEAR(z->position().x, 9.5f, 1e-5f);
     }
@@ -249,7 +306,8 @@ TEST_F(ArrangeTest, HierarchyOrderAndCyclingPositions) {
     Transform* child = Point("child", {2, 0, 0}, root1);
     Transform* grandchild = Point("grandchild", {3, 0, 0}, child);
     Transform* child2 = Point("child2", {4, 0, 0}, root1);
-    EXPECT_EQ(AU::GetHierarchyPath(*grandchild), (std::vector<int>{root1->GetSiblingIndex(), 0, 0}));
+    EXPECT_EQ(AU::GetHierarchyPath(*grandchild),
+              (std::vector<int>{root1->GetSiblingIndex(), 0, 0}));
     EXPECT_EQ(AU::CompareHierarchy(*root1, *child), -1);
     EXPECT_EQ(AU::CompareHierarchy(*child, *root1), 1);
     EXPECT_EQ(AU::CompareHierarchy(*child2, *grandchild), 1);

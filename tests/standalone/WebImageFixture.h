@@ -2,8 +2,8 @@
 // A loopback picture server, an engine driven frame by frame, and a data
 // directory of the test's own, for the web image loader's tests.
 
-#include <httplib.h>
 #include <gtest/gtest.h>
+#include <httplib.h>
 
 #include <chrono>
 #include <map>
@@ -24,7 +24,7 @@ namespace webimage_test {
 
 // Serves fixed answers by path and counts the requests for each.
 class PictureServer {
-public:
+  public:
     struct Answer {
         int status = 200;
         std::string body;
@@ -63,7 +63,7 @@ public:
         return "http://127.0.0.1:" + std::to_string(port_) + path;
     }
 
-private:
+  private:
     httplib::Server server_;
     int port_ = 0;
     std::thread thread_;
@@ -82,7 +82,7 @@ inline const std::vector<GifColorType>& Palette() {
 }
 
 class WebImageTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         platform::Files::SetDataDirectory(data.path());
         standalone::WebImageManager::SetHttpClient(&client);

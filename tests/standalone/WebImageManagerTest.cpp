@@ -1,11 +1,10 @@
-#include "standalone/webimage/WebImageManager.h"
-
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include "platform/core/Log.h"
 #include "sdk/crypto/StringCategory.h"
+#include "standalone/webimage/WebImageManager.h"
 #include "tests/standalone/WebImageFixture.h"
 
 using namespace platform;
@@ -15,7 +14,7 @@ using namespace webimage_test;
 namespace {
 
 class WebImageManagerTest : public WebImageTest {
-protected:
+  protected:
     void SetUp() override {
         WebImageTest::SetUp();
         server.Serve("/red.png", {200, PngOf(4, 2, {255, 0, 0, 255})});
@@ -47,8 +46,10 @@ int ClosedPort() {
 TEST_F(WebImageManagerTest, OneDownloadAnswersEveryRequestForTheAddressAndIsKeptOnDisk) {
     const std::string url = server.Url("/red.png");
     std::vector<std::shared_ptr<Picture>> answers;
-    manager().LoadImage(url, [&](const auto& p) { answers.push_back(p); }, owner);
-    manager().LoadImage(url, [&](const auto& p) { answers.push_back(p); }, owner);
+    manager().LoadImage(
+        url, [&](const auto& p) { answers.push_back(p); }, owner);
+    manager().LoadImage(
+        url, [&](const auto& p) { answers.push_back(p); }, owner);
     ASSERT_TRUE(RunUntil([&] { return answers.size() == 2; }));
 
     EXPECT_EQ(server.Hits("/red.png"), 1);
@@ -70,10 +71,12 @@ TEST_F(WebImageManagerTest, OneDownloadAnswersEveryRequestForTheAddressAndIsKept
 TEST_F(WebImageManagerTest, ALaterRequestLoadsTheCacheFileAndKeepsItUnderTheFileAddress) {
     const std::string url = server.Url("/red.png");
     std::shared_ptr<Picture> first, second;
-    manager().LoadImage(url, [&](const auto& p) { first = p; }, owner);
+    manager().LoadImage(
+        url, [&](const auto& p) { first = p; }, owner);
     ASSERT_TRUE(RunUntil([&] { return first != nullptr; }));
 
-    manager().LoadImage(url, [&](const auto& p) { second = p; }, owner);
+    manager().LoadImage(
+        url, [&](const auto& p) { second = p; }, owner);
     ASSERT_TRUE(RunUntil([&] { return second != nullptr; }));
     EXPECT_EQ(server.Hits("/red.png"), 1) << "the second picture comes from the disk";
     EXPECT_EQ(second->texture->pixels->rgba, first->texture->pixels->rgba);
@@ -88,8 +91,10 @@ TEST_F(WebImageManagerTest, ARequestWhoseObjectIsGoneGetsNoAnswerAndTheQueueGoes
     GameObject* leaving = engine.CreateObject("leaving");
     bool leftAnswered = false;
     std::shared_ptr<Picture> blue;
-    manager().LoadImage(server.Url("/red.png"), [&](const auto&) { leftAnswered = true; }, leaving);
-    manager().LoadImage(server.Url("/blue.png"), [&](const auto& p) { blue = p; }, owner);
+    manager().LoadImage(
+        server.Url("/red.png"), [&](const auto&) { leftAnswered = true; }, leaving);
+    manager().LoadImage(
+        server.Url("/blue.png"), [&](const auto& p) { blue = p; }, owner);
     engine.Destroy(leaving);
     ASSERT_TRUE(RunUntil([&] { return blue != nullptr; }));
     EXPECT_FALSE(leftAnswered);
@@ -116,8 +121,10 @@ TEST_F(WebImageManagerTest, FailedLoadsAreLoggedAnswerNothingKeepNothingAndTheQu
         LogCapture log;
         bool failedAnswered = false;
         std::shared_ptr<Picture> after;
-        manager().LoadImage(c.address, [&](const auto&) { failedAnswered = true; }, owner);
-        manager().LoadImage(server.Url("/blue.png"), [&](const auto& p) { after = p; }, owner);
+        manager().LoadImage(
+            c.address, [&](const auto&) { failedAnswered = true; }, owner);
+        manager().LoadImage(
+            server.Url("/blue.png"), [&](const auto& p) { after = p; }, owner);
         ASSERT_TRUE(RunUntil([&] { return after != nullptr; })) << c.address;
         EXPECT_FALSE(failedAnswered) << c.address;
         EXPECT_TRUE(log.Contains(LogLevel::Error, c.logged)) << c.address;
@@ -130,10 +137,13 @@ TEST_F(WebImageManagerTest, FailedLoadsAreLoggedAnswerNothingKeepNothingAndTheQu
 TEST_F(WebImageManagerTest, AnEmptyAddressIsAnsweredAtOnceWithNoPicture) {
     int calls = 0;
     std::shared_ptr<Picture> answer = std::make_shared<Picture>();
-    manager().LoadImage("", [&](const auto& p) {
-        ++calls;
-        answer = p;
-    }, owner);
+    manager().LoadImage(
+        "",
+        [&](const auto& p) {
+            ++calls;
+            answer = p;
+        },
+        owner);
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(answer, nullptr);
     EXPECT_EQ(manager().pendingImageTasks(), 0u);
@@ -144,21 +154,24 @@ TEST_F(WebImageManagerTest, ADamagedCacheFileIsDroppedAndTheNextRequestDownloads
     Files::WriteAtomic(manager().ImageCacheFile(url), "not a png");
     LogCapture log;
     bool answered = false;
-    manager().LoadImage(url, [&](const auto&) { answered = true; }, owner);
+    manager().LoadImage(
+        url, [&](const auto&) { answered = true; }, owner);
     ASSERT_TRUE(RunUntil([&] { return manager().pendingImageTasks() == 0; }));
     EXPECT_FALSE(answered);
     EXPECT_TRUE(log.Contains(LogLevel::Error, "does not decode"));
     EXPECT_FALSE(manager().IsImageCached(url));
 
     std::shared_ptr<Picture> picture;
-    manager().LoadImage(url, [&](const auto& p) { picture = p; }, owner);
+    manager().LoadImage(
+        url, [&](const auto& p) { picture = p; }, owner);
     ASSERT_TRUE(RunUntil([&] { return picture != nullptr; }));
     EXPECT_EQ(server.Hits("/red.png"), 1);
     EXPECT_TRUE(manager().IsImageCached(url));
 }
 
 TEST_F(WebImageManagerTest, GifBytesAreKeptAsTheyCameAndReadBackWithoutADownload) {
-    const std::string gif = testing_support::WriteGif({2, 2, Palette(), {testing_support::SolidFrame(2, 2, 1, 10)}, 0});
+    const std::string gif =
+        testing_support::WriteGif({2, 2, Palette(), {testing_support::SolidFrame(2, 2, 1, 10)}, 0});
     server.Serve("/a.gif", {200, gif, "image/gif"});
     const std::string url = server.Url("/a.gif");
     std::vector<std::string> answers;
@@ -183,7 +196,8 @@ TEST_F(WebImageManagerTest, ADownloadThatIsNotAGifIsNotKept) {
     const std::string url = server.Url("/page.gif");
     LogCapture log;
     bool answered = false;
-    manager().LoadGif(url, [&](const auto&) { answered = true; }, owner);
+    manager().LoadGif(
+        url, [&](const auto&) { answered = true; }, owner);
     ASSERT_TRUE(RunUntil([&] { return manager().pendingGifTasks() == 0; }));
     EXPECT_FALSE(answered);
     EXPECT_TRUE(log.Contains(LogLevel::Error, "not a GIF"));

@@ -1,10 +1,9 @@
-#include "standalone/webimage/WebImage.h"
-
 #include <cmath>
 #include <set>
 
 #include "platform/core/Log.h"
 #include "platform/ui/RectTransform.h"
+#include "standalone/webimage/WebImage.h"
 #include "tests/standalone/WebImageFixture.h"
 
 using namespace platform;
@@ -17,12 +16,15 @@ using testing_support::WriteGif;
 namespace {
 
 class WebImageComponentTest : public WebImageTest {
-protected:
+  protected:
     void SetUp() override {
         WebImageTest::SetUp();
         server.Serve("/wide.png", {200, PngOf(4, 2, {255, 0, 0, 255})});
         // Red for 0.01 s (played at the default 0.1 s), green for 0.2 s, looping forever.
-        server.Serve("/two.gif", {200, WriteGif({2, 2, Palette(), {SolidFrame(2, 2, 1, 1), SolidFrame(2, 2, 2, 20)}, 0})});
+        server.Serve(
+            "/two.gif",
+            {200,
+             WriteGif({2, 2, Palette(), {SolidFrame(2, 2, 1, 1), SolidFrame(2, 2, 2, 20)}, 0})});
         server.Serve("/blue.gif", {200, WriteGif({3, 1, Palette(), {SolidFrame(3, 1, 3, 10)}, 5})});
         server.Serve("/broken.gif", {200, "GIF89a this is no picture"});
         GameObject* object = engine.CreateObject("web image");
@@ -152,7 +154,8 @@ TEST_F(WebImageComponentTest, ThreadsSharedTextureIsRedrawnWhileOwnTexturesAreSw
     }
     EXPECT_EQ(pictures.size(), 2u);
     EXPECT_EQ(image->picture()->texture->filterMode, FilterMode::Point);
-    for (const auto& frame : web->gifTextures()) EXPECT_FALSE(frame.pixels) << "held by the picture alone";
+    for (const auto& frame : web->gifTextures())
+        EXPECT_FALSE(frame.pixels) << "held by the picture alone";
 }
 
 TEST_F(WebImageComponentTest, ThreadsTheSameGifAddressOnlyResumesAndStopShowsTheFirstFrame) {
@@ -213,5 +216,6 @@ TEST_F(WebImageComponentTest, ThreadsAGifThatDoesNotDecodeIsLoggedAndForgotten) 
     FinishDecoding();
     EXPECT_TRUE(log.Contains(LogLevel::Error, "does not decode"));
     EXPECT_TRUE(web->gifTextures().empty());
-    EXPECT_FALSE(Files::Exists(WebImageManager::Instance().GifCacheFile(server.Url("/broken.gif"))));
+    EXPECT_FALSE(
+        Files::Exists(WebImageManager::Instance().GifCacheFile(server.Url("/broken.gif"))));
 }

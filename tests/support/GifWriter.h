@@ -23,19 +23,24 @@ struct GifTestFile {
     int width = 0, height = 0;
     std::vector<GifColorType> palette;  // a power of two long, at most 256
     std::vector<GifTestFrame> frames;
-    int loopCount = -1;                 // -1: no looping extension
+    int loopCount = -1;  // -1: no looping extension
 };
 
 inline std::string WriteGif(const GifTestFile& file) {
     std::string out;
     int error = 0;
-    GifFileType* gif = EGifOpen(&out, [](GifFileType* g, const GifByteType* data, int length) {
-        static_cast<std::string*>(g->UserData)->append(reinterpret_cast<const char*>(data), length);
-        return length;
-    }, &error);
+    GifFileType* gif = EGifOpen(
+        &out,
+        [](GifFileType* g, const GifByteType* data, int length) {
+            static_cast<std::string*>(g->UserData)
+                ->append(reinterpret_cast<const char*>(data), length);
+            return length;
+        },
+        &error);
     if (!gif) return {};
     EGifSetGifVersion(gif, true);
-    ColorMapObject* map = GifMakeMapObject(static_cast<int>(file.palette.size()), file.palette.data());
+    ColorMapObject* map =
+        GifMakeMapObject(static_cast<int>(file.palette.size()), file.palette.data());
     EGifPutScreenDesc(gif, file.width, file.height, 8, 0, map);
     if (file.loopCount >= 0) {
         EGifPutExtensionLeader(gif, APPLICATION_EXT_FUNC_CODE);
@@ -46,15 +51,18 @@ inline std::string WriteGif(const GifTestFile& file) {
         EGifPutExtensionTrailer(gif);
     }
     for (const GifTestFrame& frame : file.frames) {
-        GraphicsControlBlock gcb{frame.disposal, false, frame.delayCentiseconds, frame.transparentIndex};
+        GraphicsControlBlock gcb{frame.disposal, false, frame.delayCentiseconds,
+                                 frame.transparentIndex};
         GifByteType extension[4];
         std::size_t length = EGifGCBToExtension(&gcb, extension);
         EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, static_cast<int>(length), extension);
-        EGifPutImageDesc(gif, frame.left, frame.top, frame.width, frame.height, frame.interlaced, nullptr);
+        EGifPutImageDesc(gif, frame.left, frame.top, frame.width, frame.height, frame.interlaced,
+                         nullptr);
         std::vector<GifPixelType> row(static_cast<std::size_t>(frame.width));
         auto put = [&](int y) {
             for (int x = 0; x < frame.width; ++x)
-                row[static_cast<std::size_t>(x)] = frame.indices[static_cast<std::size_t>(y * frame.width + x)];
+                row[static_cast<std::size_t>(x)] =
+                    frame.indices[static_cast<std::size_t>(y * frame.width + x)];
             EGifPutLine(gif, row.data(), frame.width);
         };
         if (frame.interlaced) {

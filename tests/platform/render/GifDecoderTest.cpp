@@ -1,9 +1,8 @@
-#include "platform/render/GifDecoder.h"
-
 #include <gtest/gtest.h>
 
 #include "platform/core/Engine.h"
 #include "platform/render/GifDecodeWorker.h"
+#include "platform/render/GifDecoder.h"
 #include "tests/support/GifWriter.h"
 
 using namespace platform;
@@ -35,12 +34,12 @@ Color Blue() { return {0, 0, 255, 255}; }
 
 TEST(GifDecoder, FramesComposeOverEarlierOnesWithTransparencyDelaysAndLoops) {
     GifTestFile file{4, 2, kPalette, {}, 0};
-    file.frames.push_back(SolidFrame(4, 2, 1, 1));      // red, 0.01 s
-    GifTestFrame patch = SolidFrame(2, 1, 2, 20);       // green patch, 0.2 s
+    file.frames.push_back(SolidFrame(4, 2, 1, 1));  // red, 0.01 s
+    GifTestFrame patch = SolidFrame(2, 1, 2, 20);   // green patch, 0.2 s
     patch.left = 1;
     patch.top = 1;
     patch.indices = {2, 0};
-    patch.transparentIndex = 0;                         // its second pixel lets red through
+    patch.transparentIndex = 0;  // its second pixel lets red through
     file.frames.push_back(patch);
 
     GifDecoder::Result result;
@@ -90,7 +89,8 @@ TEST(GifDecoder, DisposalClearsOrRestoresTheFramesArea) {
 TEST(GifDecoder, InterlacedRowsLandInTheirPlaces) {
     GifTestFile file{1, 10, kPalette, {}, -1};
     GifTestFrame frame = SolidFrame(1, 10, 0, 0);
-    for (int y = 0; y < 10; ++y) frame.indices[static_cast<std::size_t>(y)] = static_cast<std::uint8_t>(1 + y % 3);
+    for (int y = 0; y < 10; ++y)
+        frame.indices[static_cast<std::size_t>(y)] = static_cast<std::uint8_t>(1 + y % 3);
     frame.interlaced = true;
     file.frames.push_back(frame);
     auto frames = DecodeAll(WriteGif(file));
@@ -110,9 +110,10 @@ TEST(GifDecoder, BadFilesEndInAnErrorText) {
         const char* name;
         std::string bytes;
     };
-    for (const Case& c : {Case{"empty", ""}, Case{"html", "<html>not found</html>"},
-                          Case{"signature only", "GIF89a"}, Case{"truncated", bytes.substr(0, bytes.size() / 2)},
-                          Case{"screen over the cap", WriteGif(huge)}}) {
+    for (const Case& c :
+         {Case{"empty", ""}, Case{"html", "<html>not found</html>"},
+          Case{"signature only", "GIF89a"}, Case{"truncated", bytes.substr(0, bytes.size() / 2)},
+          Case{"screen over the cap", WriteGif(huge)}}) {
         GifDecoder::Result result;
         DecodeAll(c.bytes, &result);
         EXPECT_FALSE(result.ok()) << c.name;
@@ -130,7 +131,11 @@ TEST(GifDecoder, ASinkThatSaysStopEndsTheDecode) {
 
 TEST(GifDecodeWorkerThreads, ReportsReachTheMainThreadInOrder) {
     Engine engine;
-    GifTestFile file{3, 3, kPalette, {SolidFrame(3, 3, 1, 5), SolidFrame(3, 3, 2, 5), SolidFrame(3, 3, 3, 5)}, 2};
+    GifTestFile file{3,
+                     3,
+                     kPalette,
+                     {SolidFrame(3, 3, 1, 5), SolidFrame(3, 3, 2, 5), SolidFrame(3, 3, 3, 5)},
+                     2};
     const auto mainThread = std::this_thread::get_id();
     std::vector<std::string> seen;
     bool wrongThread = false;
@@ -139,7 +144,9 @@ TEST(GifDecodeWorkerThreads, ReportsReachTheMainThreadInOrder) {
         wrongThread |= std::this_thread::get_id() != mainThread;
         seen.push_back("frame " + std::to_string(f.pixels->Pixel(0, 0).r));
     };
-    callbacks.onInfo = [&](const GifInfo& info) { seen.push_back("info loops " + std::to_string(info.loopCount)); };
+    callbacks.onInfo = [&](const GifInfo& info) {
+        seen.push_back("info loops " + std::to_string(info.loopCount));
+    };
     callbacks.onDone = [&](bool ok, const std::string&) { seen.push_back(ok ? "done" : "failed"); };
 
     auto& worker = GifDecodeWorker::Of(engine);
@@ -147,7 +154,9 @@ TEST(GifDecodeWorkerThreads, ReportsReachTheMainThreadInOrder) {
     auto bad = callbacks;
     bad.onFrame = nullptr;
     bad.onInfo = nullptr;
-    bad.onDone = [&](bool ok, const std::string& error) { seen.push_back(ok ? "bad done" : "bad failed: " + error); };
+    bad.onDone = [&](bool ok, const std::string& error) {
+        seen.push_back(ok ? "bad done" : "bad failed: " + error);
+    };
     worker.Start("GIF89a garbage", bad);
     worker.WaitIdle();
     EXPECT_TRUE(seen.empty()) << "nothing is reported before the main thread's next frame";
@@ -182,7 +191,8 @@ TEST(GifDecodeWorkerThreads, ACancelledJobReportsNothingMore) {
 TEST(GifDecodeWorkerThreads, AnEngineGoingAwayStopsTheWorker) {
     auto engine = std::make_unique<Engine>();
     GifTestFile file{64, 64, kPalette, {}, -1};
-    for (int i = 0; i < 20; ++i) file.frames.push_back(SolidFrame(64, 64, static_cast<std::uint8_t>(i % 4), 5));
+    for (int i = 0; i < 20; ++i)
+        file.frames.push_back(SolidFrame(64, 64, static_cast<std::uint8_t>(i % 4), 5));
     const std::string bytes = WriteGif(file);
     auto& worker = GifDecodeWorker::Of(*engine);
     for (int i = 0; i < 5; ++i) worker.Start(bytes, {});

@@ -1,6 +1,6 @@
-#include "platform/render/ImageCodec.h"
-
 #include <gtest/gtest.h>
+
+#include "platform/render/ImageCodec.h"
 
 using namespace platform::render;
 
@@ -23,8 +23,8 @@ TEST(ImageCodec, BodiesThatAreNotPicturesAreErrorsNotCrashes) {
     // Claim 65536 x 65536 pixels in the header chunk.
     hugeHeader[16] = 0, hugeHeader[17] = 1, hugeHeader[18] = 0, hugeHeader[19] = 0;
     hugeHeader[20] = 0, hugeHeader[21] = 1, hugeHeader[22] = 0, hugeHeader[23] = 0;
-    for (const std::string& body : {std::string(), std::string("<html>oops</html>"), png.substr(0, 20),
-                                    png.substr(0, png.size() / 2), hugeHeader}) {
+    for (const std::string& body : {std::string(), std::string("<html>oops</html>"),
+                                    png.substr(0, 20), png.substr(0, png.size() / 2), hugeHeader}) {
         DecodedImage decoded = ImageCodec::Decode(body);
         EXPECT_FALSE(decoded.ok()) << body.size() << " bytes";
         EXPECT_FALSE(decoded.error.empty());
