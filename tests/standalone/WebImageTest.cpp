@@ -98,6 +98,17 @@ TEST_F(WebImageComponentTest, AStillPictureLandsInTheImageAtItsNativeSizeOrFitte
     EXPECT_EQ(rect.sizeDelta(), (Vector2{40, 20}));
 }
 
+TEST_F(WebImageComponentTest, WithoutAnImageComponentItSaysSoAndShowsNothing) {
+    LogCapture log;
+    GameObject* bare = engine.CreateObject("bare");
+    WebImage* alone = bare->AddComponent<WebImage>();
+    engine.Step(kFrame);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "needs a PictureImage"));
+    alone->SetUrl(server.Url("/wide.png"), true);
+    ASSERT_TRUE(RunUntil([&] { return WebImageManager::Instance().pendingImageTasks() == 0; }));
+    EXPECT_EQ(alone->currentUrl(), server.Url("/wide.png"));
+}
+
 TEST_F(WebImageComponentTest, ThreadsDecodeTheGifAndFramesPlayAtTheirDelays) {
     LoadGif("/two.gif");
     ASSERT_EQ(web->gifTextures().size(), 2u);
