@@ -1,0 +1,278 @@
+#include "standalone/webimage/WebImageManager.h"
+
+#include <algorithm>
+#include <cctype>
+#include <optional>
+
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/render/GifDecoder.h"
+#include "platform/render/ImageCodec.h"
+#include "platform/services/Files.h"
+#include "sdk/crypto/StringCategory.h"
+
+namespace standalone {
+namespace {
+
+platform::HttpClient* gClient = nullptr;
+
+platform::HttpClient& Client() { return gClient ? *gClient : platform::HttpClient::Shared(); }
+
+bool StartsWithNoCase(const std::string& text, std::string_view prefix) {
+    if (text.size() < prefix.size()) return false;
+    for (std::size_t i = 0; i < prefix.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(text[i])) != prefix[i]) return false;
+    return true;
+}
+
+bool IsWebAddress(const std::string& address) {
+    return StartsWithNoCase(address, "http://") || StartsWithNoCase(address, "https://");
+}
+
+// 32 lower-case hex digits, then the extension.
+bool IsCacheFileName(const std::string& name, std::string_view extension) {
+    if (name.size() != 32 + extension.size() || name.substr(32) != extension) return false;
+    return std::all_of(name.begin(), name.begin() + 32,
+                       [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+}
+
+void LogFailure(const std::string& what, const std::string& address, const std::string& why) {
+    platform::Log::Error("WebImageManager: " + what + " " + address + ": " + why);
+}
+
+}  // namespace
+
+struct WebImageManager::Fetch {
+    platform::HttpClient::RequestId id = 0;
+    bool done = false;
+    platform::HttpResponse response;
+
+    // Empty when the answer is usable.
+    std::string Failure() const {
+        if (response.result != platform::HttpResult::Ok) return response.error;
+        if (response.status < 200 || response.status > 299)
+            return "HTTP status " + std::to_string(response.status);
+        return {};
+    }
+};
+
+WebImageManager& WebImageManager::Instance() {
+    platform::Engine& engine = platform::Engine::Current();
+    if (auto* existing = engine.FindObjectOfType<WebImageManager>(true)) return *existing;
+    platform::GameObject* object = engine.CreateObject(kObjectName);
+    object->DontDestroyOnLoad();
+    return *object->AddComponent<WebImageManager>();
+}
+
+void WebImageManager::SetHttpClient(platform::HttpClient* client) { gClient = client; }
+
+void WebImageManager::Awake() {
+    dataDirectory_ = platform::Files::DataDirectory();
+    cacheDirectory_ = dataDirectory_ / kCacheFolder;
+}
+
+void WebImageManager::OnDestroy() {
+    for (auto id : requests_) Client().Cancel(id);
+    requests_.clear();
+}
+
+std::filesystem::path WebImageManager::ImageCacheFile(const std::string& address) const {
+    return cacheDirectory_ / (sdk::StringCategory::MD5(address) + ".png");
+}
+
+std::filesystem::path WebImageManager::GifCacheFile(const std::string& address) const {
+    return dataDirectory_ / (sdk::StringCategory::MD5(address) + ".bat");
+}
+
+bool WebImageManager::IsImageCached(const std::string& address) const {
+    return !address.empty() && platform::Files::Exists(ImageCacheFile(address));
+}
+
+void WebImageManager::DropCachedGif(const std::string& address) {
+    if (!address.empty()) platform::Files::Delete(GifCacheFile(address));
+}
+
+std::filesystem::path WebImageManager::OwnCacheFile(const std::string& address) const {
+    if (!StartsWithNoCase(address, kFileScheme)) return {};
+    std::filesystem::path path(address.substr(std::string_view(kFileScheme).size()));
+    if (path.parent_path() != cacheDirectory_ || !IsCacheFileName(path.filename().string(), ".png"))
+        return {};
+    return path;
+}
+
+// --- still pictures
+
+void WebImageManager::LoadImage(const std::string& address, PictureCallback callback,
+                                platform::GameObject* context) {
+    if (address.empty()) {
+        if (callback) callback(nullptr);
+        return;
+    }
+    std::string url = address;
+    // Only a file that is there stands in for the address: a picture kept in memory
+    // whose file could not be written is downloaded again and answered from memory.
+    if (IsImageCached(address)) url = std::string(kFileScheme) + ImageCacheFile(address).string();
+    imageTasks_.push_back(Task{std::move(url), std::move(callback), context});
+    StartNextImageTask();
+}
+
+void WebImageManager::StartNextImageTask() {
+    if (imageBusy_ || imageTasks_.empty()) return;
+    imageBusy_ = true;
+    StartRoutine(DownloadTexture(imageTasks_.front().Url));
+}
+
+std::shared_ptr<WebImageManager::Fetch> WebImageManager::Get(const std::string& address) {
+    auto fetch = std::make_shared<Fetch>();
+    platform::HttpRequest request;
+    request.url = address;
+    fetch->id = Client().Send(std::move(request), [fetch](const platform::HttpResponse& response) {
+        fetch->response = response;
+        fetch->done = true;
+    });
+    requests_.push_back(fetch->id);
+    return fetch;
+}
+
+// GCC 12 destroys a lambda written inside a co_await expression twice, so every
+// wait below is built first and awaited by name.
+platform::Routine WebImageManager::DownloadTexture(std::string address) {
+    const std::filesystem::path ownFile = OwnCacheFile(address);
+    const bool web = ownFile.empty() && IsWebAddress(address);
+    std::shared_ptr<Fetch> fetch;
+    std::string bytes;
+    std::string failure;
+    if (web) {
+        fetch = Get(address);
+        platform::WaitUntil downloaded([fetch] { return fetch->done; });
+        co_await downloaded;
+        std::erase(requests_, fetch->id);
+        failure = fetch->Failure();
+        if (!failure.empty()) failure = "picture download failed for " + address + ": " + failure;
+        bytes = std::move(fetch->response.body);
+    } else {
+        co_await platform::NextFrame{};  // a file answers in a later frame, as a download does
+        if (ownFile.empty()) {
+            failure = "refused the picture address " + address +
+                      ": only http, https and own cache files load";
+        } else if (auto read = platform::Files::ReadAll(ownFile)) {
+            bytes = std::move(*read);
+        } else {
+            failure = "cannot read the cached picture " + address;
+        }
+    }
+    if (!failure.empty()) {
+        platform::Log::Error("WebImageManager: " + failure);
+        OnImageLoaded(address, nullptr);
+        co_return;
+    }
+
+    platform::render::DecodedImage decoded = platform::render::ImageCodec::Decode(bytes);
+    if (!decoded.ok()) {
+        LogFailure("the picture does not decode from", address, decoded.error);
+        // A damaged cache file would fail every later load; the next one downloads again.
+        if (!ownFile.empty()) platform::Files::Delete(ownFile);
+        OnImageLoaded(address, nullptr);
+        co_return;
+    }
+    OnImageLoaded(address, std::make_shared<platform::render::Image>(std::move(decoded.image)));
+}
+
+void WebImageManager::OnImageLoaded(const std::string& address,
+                                    std::shared_ptr<platform::render::Image> texture) {
+    imageBusy_ = false;
+    std::shared_ptr<Picture> picture;
+    if (auto it = spriteCache_.find(address); it != spriteCache_.end()) {
+        picture = it->second;
+    } else if (texture) {
+        auto made = std::make_shared<Texture>();
+        made->pixels = texture;
+        picture = Picture::Over(std::move(made), pivot_);
+        spriteCache_[address] = picture;
+        if (auto png = platform::render::ImageCodec::EncodePng(*texture))
+            platform::Files::WriteAtomic(ImageCacheFile(address), *png);
+    }
+
+    // Taken out of the queue before any callback runs, so a callback may queue again.
+    std::vector<Task> answered;
+    for (auto it = imageTasks_.end(); it != imageTasks_.begin();) {
+        --it;
+        if (it->Url != address) continue;
+        answered.push_back(std::move(*it));
+        it = imageTasks_.erase(it);
+    }
+    for (Task& task : answered)
+        if (picture && task.context && task.callback) task.callback(picture);
+    StartNextImageTask();
+}
+
+// --- GIF bytes
+
+void WebImageManager::LoadGif(const std::string& address, BytesCallback callback,
+                              platform::GameObject* context) {
+    gifTasks_.push_back(GifTask{address, std::move(callback), context});
+    StartNextGifTask();
+}
+
+void WebImageManager::StartNextGifTask() {
+    if (gifBusy_ || gifTasks_.empty()) return;
+    gifBusy_ = true;
+    StartRoutine(DownloadGifBytes(gifTasks_.front().Url));
+}
+
+platform::Routine WebImageManager::DownloadGifBytes(std::string address) {
+    const std::filesystem::path file = GifCacheFile(address);
+    std::optional<std::string> cached;
+    if (platform::Files::Exists(file)) cached = platform::Files::ReadAll(file);
+    if (cached && platform::render::GifDecoder::HasGifSignature(*cached)) {
+        OnGifLoaded(address, std::make_shared<const std::string>(std::move(*cached)));
+        co_return;
+    }
+    if (cached) {
+        LogFailure("dropped a damaged cached GIF of", address, file.filename().string());
+        platform::Files::Delete(file);
+    }
+    if (!IsWebAddress(address)) {
+        co_await platform::NextFrame{};
+        LogFailure("refused the GIF address", address, "only http and https load");
+        OnGifLoaded(address, nullptr);
+        co_return;
+    }
+    std::shared_ptr<Fetch> fetch = Get(address);
+    platform::WaitUntil downloaded([fetch] { return fetch->done; });
+    co_await downloaded;
+    std::erase(requests_, fetch->id);
+    const std::string failure = fetch->Failure();
+    if (!failure.empty()) {
+        LogFailure("GIF download failed for", address, failure);
+        OnGifLoaded(address, nullptr);
+        co_return;
+    }
+    // Checked before it is kept: a page of HTML kept as the GIF would fail every later load.
+    if (!platform::render::GifDecoder::HasGifSignature(fetch->response.body)) {
+        LogFailure("the download is not a GIF:", address,
+                   "the body does not start with a GIF signature");
+        OnGifLoaded(address, nullptr);
+        co_return;
+    }
+    auto bytes = std::make_shared<const std::string>(std::move(fetch->response.body));
+    platform::Files::WriteAtomic(file, *bytes);
+    OnGifLoaded(address, std::move(bytes));
+}
+
+void WebImageManager::OnGifLoaded(const std::string& address,
+                                  std::shared_ptr<const std::string> bytes) {
+    gifBusy_ = false;
+    std::vector<GifTask> answered;
+    for (auto it = gifTasks_.end(); it != gifTasks_.begin();) {
+        --it;
+        if (it->Url != address) continue;
+        answered.push_back(std::move(*it));
+        it = gifTasks_.erase(it);
+    }
+    for (GifTask& task : answered)
+        if (bytes && task.context && task.callback) task.callback(bytes);
+    StartNextGifTask();
+}
+
+}  // namespace standalone
