@@ -1,19 +1,48 @@
 #include "sdk/stats/BigDataFormat.h"
 
-#include <cstdio>
+#include <charconv>
 
 #include "platform/core/Clock.h"
 
 namespace sdk {
 namespace {
+// Zero-padded decimal digits; every tracked event writes several dates, and snprintf
+// would be most of its cost.
+void Digits(std::string& out, std::int64_t value, int width) {
+    char text[20];
+    for (int i = width - 1; i >= 0; --i) {
+        text[i] = static_cast<char>('0' + value % 10);
+        value /= 10;
+    }
+    out.append(text, static_cast<std::size_t>(width));
+}
+
+void AppendDate(std::string& out, const DateTime& t) {
+    Digits(out, t.Year(), 4);
+    out += '-';
+    Digits(out, t.Month(), 2);
+    out += '-';
+    Digits(out, t.Day(), 2);
+}
+
 std::string Format(const DateTime& t, bool withTime, bool withSeconds, bool withMillis) {
-    char text[96];
-    int n = std::snprintf(text, sizeof text, "%04d-%02d-%02d", t.Year(), t.Month(), t.Day());
-    if (withTime) n += std::snprintf(text + n, sizeof text - n, " %02d:%02d", t.Hour(), t.Minute());
-    if (withSeconds) n += std::snprintf(text + n, sizeof text - n, ":%02d", t.Second());
-    if (withMillis)
-        std::snprintf(text + n, sizeof text - n, ".%03d",
-                      static_cast<int>(t.ticks % DateTime::kTicksPerSecond / 10'000));
+    std::string text;
+    text.reserve(24);
+    AppendDate(text, t);
+    if (withTime) {
+        text += ' ';
+        Digits(text, t.Hour(), 2);
+        text += ':';
+        Digits(text, t.Minute(), 2);
+    }
+    if (withSeconds) {
+        text += ':';
+        Digits(text, t.Second(), 2);
+    }
+    if (withMillis) {
+        text += '.';
+        Digits(text, t.ticks % DateTime::kTicksPerSecond / 10'000, 3);
+    }
     return text;
 }
 }  // namespace
@@ -35,12 +64,22 @@ std::string BigDataFormat::PendingDateNow() {
     std::int64_t millis = platform::Clock::WallMillis();
     std::int64_t offset = LocalOffsetSeconds(millis / 1000);
     DateTime local = DateTime::FromUnixMillis(millis + offset * 1000, DateTimeKind::Unspecified);
-    char text[112];
     std::int64_t magnitude = offset < 0 ? -offset : offset;
-    std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d.%07lld%c%02lld:%02lld", local.Year(),
-                  local.Month(), local.Day(), local.Hour(), local.Minute(), local.Second(),
-                  static_cast<long long>(local.ticks % DateTime::kTicksPerSecond), offset < 0 ? '-' : '+',
-                  static_cast<long long>(magnitude / 3600), static_cast<long long>(magnitude / 60 % 60));
+    std::string text;
+    text.reserve(40);
+    AppendDate(text, local);
+    text += 'T';
+    Digits(text, local.Hour(), 2);
+    text += ':';
+    Digits(text, local.Minute(), 2);
+    text += ':';
+    Digits(text, local.Second(), 2);
+    text += '.';
+    Digits(text, local.ticks % DateTime::kTicksPerSecond, 7);
+    text += offset < 0 ? '-' : '+';
+    Digits(text, magnitude / 3600, 2);
+    text += ':';
+    Digits(text, magnitude / 60 % 60, 2);
     return text;
 }
 
@@ -57,8 +96,8 @@ void BigDataFormat::AppendField(std::string& line, std::string_view value) {
 
 void BigDataFormat::AppendField(std::string& line, int value) {
     char text[16];
-    int n = std::snprintf(text, sizeof text, "%d", value);
-    line.append(text, static_cast<std::size_t>(n));
+    auto end = std::to_chars(text, text + sizeof text, value).ptr;
+    line.append(text, end);
     line += kFieldSeparator;
 }
 

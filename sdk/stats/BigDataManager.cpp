@@ -1,6 +1,7 @@
 #include "sdk/stats/BigDataManager.h"
 
 #include <algorithm>
+#include <charconv>
 #include <exception>
 #include <system_error>
 
@@ -34,6 +35,83 @@ BigData Body(const char* table, int version, std::string content) {
     body.versioncode = version;
     body.logContent = std::move(content);
     return body;
+}
+
+// The length of the well-formed UTF-8 sequence at text[at], 0 when there is none.
+std::size_t Utf8Length(std::string_view text, std::size_t at) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(at);
+    std::size_t length;
+    unsigned char low = 0x80, high = 0xBF;  // the second byte's range
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        if (lead == 0xE0) low = 0xA0;
+        if (lead == 0xED) high = 0x9F;  // no surrogates
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        if (lead == 0xF0) low = 0x90;
+        if (lead == 0xF4) high = 0x8F;
+    } else {
+        return 0;
+    }
+    if (at + length > text.size()) return 0;
+    if (byte(at + 1) < low || byte(at + 1) > high) return 0;
+    for (std::size_t i = 2; i < length; ++i)
+        if (byte(at + i) < 0x80 || byte(at + i) > 0xBF) return 0;
+    return length;
+}
+
+// A JSON string as the JSON writer puts it; a byte that is no UTF-8 becomes U+FFFD
+// instead of failing the whole event.
+void AppendJsonString(std::string& out, std::string_view text) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    out += '"';
+    for (std::size_t i = 0; i < text.size();) {
+        // Plain runs in one append.
+        std::size_t run = i;
+        while (run < text.size()) {
+            const auto r = static_cast<unsigned char>(text[run]);
+            if (r < 0x20 || r >= 0x80 || r == '"' || r == '\\') break;
+            ++run;
+        }
+        if (run > i) {
+            out.append(text, i, run - i);
+            i = run;
+            if (i == text.size()) break;
+        }
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c >= 0x80) {
+            if (std::size_t n = Utf8Length(text, i)) {
+                out.append(text, i, n);
+                i += n;
+            } else {
+                out += "\xEF\xBF\xBD";
+                ++i;
+            }
+            continue;
+        }
+        switch (c) {
+            case '"': out += "\\\""; break;
+            case '\\': out += "\\\\"; break;
+            case '\b': out += "\\b"; break;
+            case '\f': out += "\\f"; break;
+            case '\n': out += "\\n"; break;
+            case '\r': out += "\\r"; break;
+            case '\t': out += "\\t"; break;
+            default:
+                if (c < 0x20) {
+                    out += "\\u00";
+                    out += kHex[c >> 4];
+                    out += kHex[c & 15];
+                } else {
+                    out += static_cast<char>(c);
+                }
+        }
+        ++i;
+    }
+    out += '"';
 }
 
 }  // namespace
@@ -89,20 +167,41 @@ std::string BigDataManager::InfoWithStrategy(const std::string& info) const {
         auto object = nlohmann::json::parse(info, nullptr, false);
         if (object.is_object()) {
             object[BigDataFormat::kStrategyMember] = strategyId;
-            return object.dump(2);
+            return object.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
         }
         QueltLog::LogError("统计事件参数不是 JSON 对象，已忽略：" + info);
     }
     // A one-member object; the id is escaped, it comes from the strategy answer.
-    return std::string("{\"") + BigDataFormat::kStrategyMember + "\":" + nlohmann::json(strategyId).dump() + "}";
+    std::string out = std::string("{\"") + BigDataFormat::kStrategyMember + "\":";
+    AppendJsonString(out, strategyId);
+    out += '}';
+    return out;
 }
 
 std::string BigDataManager::InfoWithStrategy(const std::optional<EventParams>& parameters) const {
     if (!parameters) return InfoWithStrategy(std::string());
-    nlohmann::json object = nlohmann::json::object();
-    for (auto& [key, value] : *parameters) object[key] = value;
-    object[BigDataFormat::kStrategyMember] = strategyId;
-    return object.dump(2);
+    // The indented text of the map with the strategy member in its sorted place, written
+    // directly: this runs for nearly every tracked event.
+    const std::string_view member = BigDataFormat::kStrategyMember;
+    std::string out = "{";
+    bool placed = false;
+    auto add = [&out](std::string_view key, std::string_view value) {
+        out += out.size() == 1 ? "\n  " : ",\n  ";
+        AppendJsonString(out, key);
+        out += ": ";
+        AppendJsonString(out, value);
+    };
+    for (auto& [key, value] : *parameters) {
+        if (!placed && key >= member) {
+            add(member, strategyId);
+            placed = true;
+            if (key == member) continue;  // the strategy's value stands
+        }
+        add(key, value);
+    }
+    if (!placed) add(member, strategyId);
+    out += "\n}";
+    return out;
 }
 
 void BigDataManager::AddEvent(const std::string& name, const std::string& value, int id, int status,
@@ -248,9 +347,32 @@ void BigDataManager::ScheduleSave() {
     });
 }
 
+std::string BigDataManager::PendingJson() const {
+    // Written directly: the general writer escapes each field separator through printf,
+    // which would be most of a full file's save.
+    std::string out;
+    std::size_t size = 2;
+    for (auto& entry : pendingLogs) size += entry.logs.size() + entry.createDate.size() + 64;
+    out.reserve(size + size / 8);
+    out += '[';
+    char times[16];
+    for (auto& entry : pendingLogs) {
+        if (out.size() > 1) out += ',';
+        out += "{\"createDate\":";
+        AppendJsonString(out, entry.createDate);
+        out += ",\"logs\":";
+        AppendJsonString(out, entry.logs);
+        out += ",\"times\":";
+        out.append(times, std::to_chars(times, times + sizeof times, entry.times).ptr);
+        out += '}';
+    }
+    out += ']';
+    return out;
+}
+
 void BigDataManager::SavePending() {
     try {
-        std::string content = EncryUtil::EncryData(nlohmann::json(pendingLogs).dump(), "", EncryUtil::EntryType::AES);
+        std::string content = EncryUtil::EncryData(PendingJson(), "", EncryUtil::EntryType::AES);
         content += '\n';
         // A new file beside the old one, renamed over it: a crash mid-save leaves the
         // old lines or the new ones, never none.

@@ -55,6 +55,8 @@ public:
 
     void Flush();
     void SavePending();
+    // The offline file's plain text: the JSON list of the pending lines.
+    std::string PendingJson() const;
     void LoadPending();
     static std::filesystem::path GetDataDirectory();
     static std::filesystem::path PendingFilePath();
