@@ -3,6 +3,7 @@
 #include <mutex>
 
 #include "sdk/attribution/QueltAppsflyerAdapter.h"
+#include "sdk/core/QueltSDK.h"
 
 namespace ads {
 namespace {
@@ -19,7 +20,8 @@ std::shared_ptr<const sdk::QueltUserInfo> AdUser::Record() {
         std::lock_guard lock(gMutex);
         source = Installed();
     }
-    return source ? source() : nullptr;
+    if (source) return source();
+    return sdk::QueltSDK::Instance().GetUserInfo();
 }
 
 void AdUser::SetSource(Source source) {

@@ -16,7 +16,7 @@ public:
 
     // The user record; none before the SDK has made it.
     static std::shared_ptr<const sdk::QueltUserInfo> Record();
-    // Where the record comes from (the SDK's start-up, or a test).
+    // Reads another record than the SDK's (tests); an empty source restores the SDK's.
     static void SetSource(Source source);
 
     // 0 and empty before the record exists.

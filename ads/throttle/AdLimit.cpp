@@ -6,7 +6,8 @@
 #include "sdk/time/ServerTimeMgr.h"
 
 namespace ads {
-void AdLimit::SetRangeStr(const std::string& text) {
+
+void SetRangeStr(AdLimit& limit, const std::string& text) {
     if (text.empty()) return;
     std::vector<std::pair<int, int>> ranges;
     std::size_t start = 0;
@@ -22,26 +23,31 @@ void AdLimit::SetRangeStr(const std::string& text) {
         if (end == std::string::npos) break;
         start = end + 1;
     }
-    hourRanges = std::move(ranges);
+    limit.hourRanges = std::move(ranges);
 }
 
-bool AdLimit::MatchesCountry(int id, const std::string& userCountry) const {
-    if (country.empty() || WaterFallH5Helper::LowerCase(country) == WaterFallH5Helper::LowerCase(userCountry)) return true;
-    platform::Log::Info("web ad " + std::to_string(id) + ": user country " + userCountry + " is not " + country);
+bool MatchesCountry(const AdLimit& limit, int id, const std::string& userCountry) {
+    if (limit.country.empty() ||
+        WaterFallH5Helper::LowerCase(limit.country) == WaterFallH5Helper::LowerCase(userCountry))
+        return true;
+    platform::Log::Info("web ad " + std::to_string(id) + ": user country " + userCountry + " is not " + limit.country);
     return false;
 }
 
-bool AdLimit::IsWithinLimits(int id) const {
-    if (dailyH5Limit == kNoLimit && lifeTimeH5Limit == kNoLimit) return true;
+bool IsWithinLimits(const AdLimit& limit, int id) {
+    const int dailyH5Limit = limit.dailyH5Limit;
+    const int lifeTimeH5Limit = limit.lifeTimeH5Limit;
+    const auto& hourRanges = limit.hourRanges;
+    if (dailyH5Limit == kNoH5Limit && lifeTimeH5Limit == kNoH5Limit) return true;
 
     const int daily = WaterFallH5Helper::GetDailyOpenCount(id);
-    if (dailyH5Limit != kNoLimit && daily >= dailyH5Limit) {
+    if (dailyH5Limit != kNoH5Limit && daily >= dailyH5Limit) {
         platform::Log::Info("web ad " + std::to_string(id) + " opened " + std::to_string(daily) +
                             " times today, limit " + std::to_string(dailyH5Limit));
         return false;
     }
     const int total = WaterFallH5Helper::GetTotalOpenCount(id);
-    if (lifeTimeH5Limit != kNoLimit && total >= lifeTimeH5Limit) {
+    if (lifeTimeH5Limit != kNoH5Limit && total >= lifeTimeH5Limit) {
         platform::Log::Info("web ad " + std::to_string(id) + " opened " + std::to_string(daily) +
                             " times today and reached its lifetime limit " + std::to_string(lifeTimeH5Limit));
         return false;
@@ -56,12 +62,16 @@ bool AdLimit::IsWithinLimits(int id) const {
     return false;
 }
 
+}  // namespace ads
+
+namespace sdk {
+
 void from_json(const nlohmann::json& j, AdLimit& limit) {
     if (!j.is_object()) throw std::invalid_argument("a web-ad limit is not a JSON object");
     if (auto it = j.find("country"); it != j.end() && !it->is_null()) limit.country = it->get<std::string>();
     if (auto it = j.find("dailyH5Limit"); it != j.end() && !it->is_null()) limit.dailyH5Limit = it->get<int>();
     if (auto it = j.find("lifeTimeH5Limit"); it != j.end() && !it->is_null()) limit.lifeTimeH5Limit = it->get<int>();
-    if (auto it = j.find("rangeStr"); it != j.end() && !it->is_null()) limit.SetRangeStr(it->get<std::string>());
+    if (auto it = j.find("rangeStr"); it != j.end() && !it->is_null()) ads::SetRangeStr(limit, it->get<std::string>());
 }
 
 void to_json(nlohmann::json& j, const AdLimit& limit) {
@@ -72,4 +82,4 @@ void to_json(nlohmann::json& j, const AdLimit& limit) {
     else j["hourRanges"] = nullptr;
 }
 
-}  // namespace ads
+}  // namespace sdk

@@ -8,6 +8,7 @@
 #include "ads/waterfall/WaterfallH5Manager.h"
 #include "platform/core/Log.h"
 #include "platform/services/KeyValueStore.h"
+#include "sdk/core/QueltSDK.h"
 #include "sdk/device/QueltDeviceMgr.h"
 #include "sdk/time/ServerTimeMgr.h"
 
@@ -47,7 +48,9 @@ bool WaterFallH5Helper::ListHasCode(const std::string& codes, const std::string&
 
 std::string WaterFallH5Helper::GetTodayString() { return sdk::ServerTimeMgr::GetRealDateTime().ToInvariantDateString(); }
 
-std::string WaterFallH5Helper::GetDeviceLanguage() { return kDefaultLanguage; }
+// The device locale's language, as the SDK reads it over the Java bridge (a fixed code off
+// the phone).
+std::string WaterFallH5Helper::GetDeviceLanguage() { return sdk::QueltSDK::GetLanguage(); }
 
 int WaterFallH5Helper::TodayCount(const std::string& key, const char* what) {
     auto& store = platform::KeyValueStore::Default();
@@ -129,7 +132,7 @@ bool WaterFallH5Helper::IsUrlAvailable(const H5UrlConfig& entry) {
     }
     const std::string country = AdUser::Country();
     for (auto& limit : entry.activityTimes)
-        if (limit.MatchesCountry(entry.id, country)) return limit.IsWithinLimits(entry.id);
+        if (MatchesCountry(limit, entry.id, country)) return IsWithinLimits(limit, entry.id);
     return false;
 }
 

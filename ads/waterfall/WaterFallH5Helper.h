@@ -18,8 +18,6 @@ public:
     static constexpr const char* kCursorSuffix = "_h5_cursor";
     static constexpr const char* kDailyOpenDefault = "";
     static constexpr char kDateSeparator = '|';
-    // The device language where no Java side can tell it.
-    static constexpr const char* kDefaultLanguage = "en";
 
     // The first available address of the scene's order for the user's country, from the
     // scene's cursor on; unless peeking, the cursor moves past it. None when there is none.

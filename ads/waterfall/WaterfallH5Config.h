@@ -8,26 +8,13 @@
 #include <nlohmann/json.hpp>
 
 #include "ads/throttle/AdLimit.h"
+#include "sdk/ads/H5Config.h"
 
 namespace ads {
 
-struct H5UrlConfig {
-    int id = 0;
-    std::string friendlyName;
-    std::string url;
-    std::vector<AdLimit> activityTimes;
-    bool closeWithoutGAID = false;  // unavailable without an advertising id
-    std::string placementId;
-    int rewardDelay = 0;
-};
-
-struct H5TxtConfig {
-    std::string code;  // comma-separated language or country codes
-    std::string rewardTitle;
-    std::string dialogTitle;
-    std::string dialogContent;
-    std::string dialogButton;
-};
+// The address and text records cross the SDK facade; they are the SDK's.
+using H5UrlConfig = sdk::H5UrlConfig;
+using H5TxtConfig = sdk::H5TxtConfig;
 
 struct UrlsOrderConfig {
     std::string sortType;  // comma-separated country codes; empty: every country
@@ -48,10 +35,6 @@ struct WaterfallH5Config {
     std::vector<AdScene> adScenes;
 };
 
-void from_json(const nlohmann::json& j, H5UrlConfig& v);
-void to_json(nlohmann::json& j, const H5UrlConfig& v);
-void from_json(const nlohmann::json& j, H5TxtConfig& v);
-void to_json(nlohmann::json& j, const H5TxtConfig& v);
 void from_json(const nlohmann::json& j, UrlsOrderConfig& v);
 void to_json(nlohmann::json& j, const UrlsOrderConfig& v);
 void from_json(const nlohmann::json& j, AdScene& v);
@@ -60,3 +43,10 @@ void from_json(const nlohmann::json& j, WaterfallH5Config& v);
 void to_json(nlohmann::json& j, const WaterfallH5Config& v);
 
 }  // namespace ads
+
+namespace sdk {
+void from_json(const nlohmann::json& j, H5UrlConfig& v);
+void to_json(nlohmann::json& j, const H5UrlConfig& v);
+void from_json(const nlohmann::json& j, H5TxtConfig& v);
+void to_json(nlohmann::json& j, const H5TxtConfig& v);
+}  // namespace sdk

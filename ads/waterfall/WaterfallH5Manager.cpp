@@ -9,8 +9,8 @@
 #include "platform/core/Log.h"
 #include "platform/services/KeyValueStore.h"
 #include "sdk/analytics/Analytics.h"
-#include "sdk/config/NetConfigMgr.h"
 #include "sdk/config/QueltConfig.h"
+#include "sdk/core/QueltSDK.h"
 #include "sdk/crypto/Utils.h"
 #include "sdk/events/Events.h"
 
@@ -59,7 +59,7 @@ void WaterfallH5Manager::Init() {
 
 bool WaterfallH5Manager::LoadConfig() {
     Log::Info("web-ad waterfall loading its configuration");
-    auto text = sdk::NetConfigMgr::GetExtraJsonOf(kConfigModule);
+    auto text = sdk::QueltSDK::Instance().GetExtraJson(kConfigModule);
     if (!text || text->empty()) {
         Log::Error(std::string("web-ad waterfall: no configuration module ") + kConfigModule);
         return false;
@@ -104,13 +104,14 @@ bool WaterfallH5Manager::SelectText() {
     return true;
 }
 
-const H5UrlConfig* WaterfallH5Manager::GetNextUrl(const std::string& scene) {
-    if (!config) return nullptr;
-    return WaterFallH5Helper::PickUrl(scene, true);
+std::optional<H5UrlConfig> WaterfallH5Manager::GetNextUrl(const std::string& scene) {
+    if (!config) return std::nullopt;
+    const H5UrlConfig* entry = WaterFallH5Helper::PickUrl(scene, true);
+    return entry ? std::optional<H5UrlConfig>(*entry) : std::nullopt;
 }
 
 void WaterfallH5Manager::Show(const std::string& scene, Action openFail, Action close, Action reward,
-                              const std::string& realScene, const std::optional<H5TxtConfig>& texts) {
+                              const std::string& realScene, const H5TxtConfig* texts) {
     if (!initialized) {
         Log::Error("web-ad waterfall is not started; " + scene + " shows nothing");
         return;

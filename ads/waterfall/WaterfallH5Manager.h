@@ -12,12 +12,13 @@
 #include <string>
 
 #include "ads/waterfall/WaterfallH5Config.h"
+#include "sdk/ads/AdMediation.h"
 
 namespace ads {
 
-class WaterfallH5Manager {
+class WaterfallH5Manager : public sdk::WebAdWaterfall {
 public:
-    using Action = std::function<void()>;
+    using Action = sdk::WebAdWaterfall::Action;
 
     static constexpr const char* kConfigModule = "h5Waterfall";
     static constexpr const char* kH5AdCountKey = "H5_AD_COUNT";
@@ -40,9 +41,9 @@ public:
 
     // Callbacks may be empty; realScene may be empty; texts may be absent.
     void Show(const std::string& scene, Action openFail, Action close, Action reward, const std::string& realScene,
-              const std::optional<H5TxtConfig>& texts);
+              const H5TxtConfig* texts) override;
     // The address Show would open now, without moving the cursor.
-    const H5UrlConfig* GetNextUrl(const std::string& scene);
+    std::optional<H5UrlConfig> GetNextUrl(const std::string& scene) override;
 
     static int H5AdCount();
     static void SetH5AdCount(int count);
