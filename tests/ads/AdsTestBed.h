@@ -5,6 +5,7 @@
 // dispatcher, a user record, and a reader of the events the ad layer tracked.
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -103,8 +104,11 @@ protected:
     }
 
     // Every event sent at once (uploads) and queued (pending lines) so far, in that order.
+    // The timed batch uploads carry pending lines again; each line counts once.
     std::vector<Tracked> TrackedEvents() {
         std::vector<Tracked> out;
+        std::set<std::string> seen;
+        for (auto& p : Queue().pendingLogs) seen.insert(p.logs);
         auto read = [&](const std::string& line, bool immediate) {
             auto f = Fields(line);
             Tracked t;
@@ -119,7 +123,8 @@ protected:
             out.push_back(std::move(t));
         };
         for (auto& u : uploads)
-            for (auto& line : u.Lines()) read(line, true);
+            for (auto& line : u.Lines())
+                if (seen.insert(line).second) read(line, true);
         for (auto& p : Queue().pendingLogs) read(p.logs, false);
         return out;
     }
