@@ -84,7 +84,7 @@ TEST_F(AdLimitTest, DailyOpensStartAfreshWithTheServerDateAndLifetimeOpensNever)
     EXPECT_EQ(platform::KeyValueStore::Default().GetString(key), "2026-01-01|2");
     EXPECT_EQ(WaterFallH5Helper::GetDailyOpenCount(9), 2);
 
-    Wait(24 * 3600);  // the next server day
+    NextServerDay();
     EXPECT_EQ(WaterFallH5Helper::GetDailyOpenCount(9), 0);
     EXPECT_EQ(platform::KeyValueStore::Default().GetString(key), "2026-01-02|0");
     WaterFallH5Helper::AddDailyOpen(9);

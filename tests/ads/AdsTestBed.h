@@ -103,6 +103,9 @@ protected:
         engine.StepSeconds(seconds, 0.25);
     }
 
+    // The server's clock moves to the same time of the next day (no frames run).
+    void NextServerDay() { clock.Advance(24 * 3600); }
+
     // Every event sent at once (uploads) and queued (pending lines) so far, in that order.
     // The timed batch uploads carry pending lines again; each line counts once.
     std::vector<Tracked> TrackedEvents() {
