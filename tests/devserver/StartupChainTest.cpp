@@ -444,3 +444,32 @@ TEST_F(StartupChain, OnADesktopTheVendorStandInsCarryAFirstRunThrough) {
     QueltSDK::Instance().ShowRewardVideo("pass_video", nullptr, [&] { failed = true; });
     EXPECT_TRUE(failed);
 }
+
+TEST_F(StartupChain, PauseSendsTheSessionEndWithItsStartAndResumeASessionStart) {
+    StartBackend();
+    KnownAttribution();
+    Init();
+    ASSERT_TRUE(DriveUntilAnswered());
+    const std::string start = QueltSDKMgr::SessionStartMs();
+    ASSERT_FALSE(start.empty());
+    engine.SetPaused(true);
+    engine.SetPaused(false);
+
+    engine.StepSeconds(30, 0.5);  // the queue's next flush
+    ASSERT_TRUE(Drive([&] { return client.InFlight() == 0 && sdk::BigDataManager::getInstance()->pendingLogs.empty(); }));
+    std::vector<nlohmann::json> ends;
+    std::vector<std::string> names;
+    for (auto& request : ReceivedOn(backend::kPathStat)) {
+        std::string content = request["json"]["logContent"];
+        for (auto line : sdk::BigDataFormat::Split(content, sdk::BigDataFormat::kLineSeparator)) {
+            auto fields = sdk::BigDataFormat::Split(line, sdk::BigDataFormat::kFieldSeparator);
+            names.emplace_back(fields[14]);
+            if (fields[14] == sdk::Analytics::kSessionEndEvent) ends.push_back(nlohmann::json::parse(fields[15]));
+        }
+    }
+    ASSERT_EQ(ends.size(), 1u);
+    EXPECT_EQ(ends[0][sdk::Analytics::kStartTimeKey], start);
+    EXPECT_EQ(std::count(names.begin(), names.end(), sdk::Analytics::kSessionStartEvent), 2);
+    auto end = std::find(names.begin(), names.end(), sdk::Analytics::kSessionEndEvent);
+    EXPECT_NE(std::find(end, names.end(), sdk::Analytics::kSessionStartEvent), names.end());  // one after the end
+}
