@@ -1,0 +1,75 @@
+#include "ads/core/AdUnit.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "sdk/core/MainThreadDispatcher.h"
+#include "sdk/core/Singletion.h"
+#include "sdk/crypto/Utils.h"
+#include "sdk/log/QueltLog.h"
+
+namespace ads {
+
+AdUnit::AdUnit(std::string format) : requestCode(sdk::Utils::getuuId()), adFormat(std::move(format)) {}
+
+double AdUnit::RetryDelaySeconds(int failures) { return std::pow(2.0, std::min(6, failures)); }
+
+void AdUnit::Delay(std::function<void()> action, double seconds) {
+    sdk::detail::WaitThenCall(static_cast<float>(seconds), [weak = weak_from_this(), action = std::move(action)] {
+        if (auto self = weak.lock()) action();
+    });
+}
+
+void AdUnit::OnMainThread(std::function<void()> work) {
+    sdk::MainThreadDispatcher::Enqueue([weak = weak_from_this(), work = std::move(work)] {
+        if (auto self = weak.lock()) work();
+    });
+}
+
+void AdUnit::CountClick(const std::string& networkName) {
+    if (!throttle->IsTrackedNetwork(networkName)) return;
+    throttle->AddDailyClick();
+    if (clickedRequestCode == requestCode) {
+        ++showClickCount;
+    } else {
+        clickedRequestCode = requestCode;
+        showClickCount = 1;
+    }
+}
+
+double AdUnit::Score(const std::string& scene, bool ready, double readyScore) {
+    if (throttle->IsTrackedNetwork(adInfo.networkName) && throttle->IsBlocked(scene)) return -1;
+    if (ready) return readyScore;
+    sdk::QueltLog::Log("ad unit " + adInfo.adUnitId + " has no ad to score");
+    return throttle->IsBlocked(scene) ? -1 : 0;
+}
+
+bool AdUnit::TakeLeftApp() {
+    bool left = leftApp;
+    leftApp = false;
+    return left;
+}
+
+void AdUnit::NewRequestCode() { requestCode = sdk::Utils::getuuId(); }
+
+void AdUnit::CallFail(const std::string& text) const {
+    if (auto cb = onFail) cb(text);
+}
+void AdUnit::CallHide(const std::string& text) const {
+    if (auto cb = onHide) cb(text);
+}
+void AdUnit::CallReward(const std::string& text) const {
+    if (auto cb = onReward) cb(text);
+}
+
+void AdUnit::QueueFail(const std::string& text) const {
+    if (auto cb = onFail) sdk::MainThreadDispatcher::Enqueue([cb, text] { cb(text); });
+}
+void AdUnit::QueueHide(const std::string& text) const {
+    if (auto cb = onHide) sdk::MainThreadDispatcher::Enqueue([cb, text] { cb(text); });
+}
+void AdUnit::QueueReward(const std::string& text) const {
+    if (auto cb = onReward) sdk::MainThreadDispatcher::Enqueue([cb, text] { cb(text); });
+}
+
+}  // namespace ads

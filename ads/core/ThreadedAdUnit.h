@@ -1,0 +1,62 @@
+#pragma once
+// What the adapters of the networks that notify on threads of their own (Bigo Ads,
+// NetMarvel) share. Every notice is handed to the main-thread dispatcher as it arrives
+// and handled there, so the adapter's fields, the tracker, the statistics queue and the
+// caller's callbacks are only ever touched on the main thread; the retry waits then begin
+// on the main thread too. A subclass supplies the network's SDK calls.
+
+#include <string>
+
+#include "ads/core/AdUnit.h"
+
+namespace ads {
+
+class ThreadedAdUnit : public AdUnit {
+public:
+    static constexpr const char* kNoNetworkReason = "no network";
+    static constexpr const char* kNotReadyReason = "not ready";
+    static constexpr const char* kClosedWithoutRewardReason = "closed without reward";
+    static constexpr const char* kLoadFailurePrefix = "load failed, code ";
+    static constexpr const char* kLoadFailureSeparator = ": ";
+    // Score of a ready ad whose revenue reaches the unit's floor: it beats every MAX ad.
+    static constexpr double kFloorReachedScore = 99999;
+    // The statistics event of each impression's revenue.
+    static constexpr const char* kRevenueEvent = "ad_impression_revenue";
+    static constexpr const char* kImpressionAFEvent = "af_ad_view";
+    static constexpr const char* kRewardAFEvent = "af_ad_rewarded";
+
+    bool showing() const { return isShowing; }
+
+protected:
+    ThreadedAdUnit(std::string format, std::string networkName, std::string revenueFormatLabel);
+
+    // The network's SDK: makes the unit's SDK object (in Init), readies a new request
+    // (before it is queued), sends it (on the main thread), shows, and tells readiness.
+    virtual void SdkCreate() {}
+    virtual void SdkBeforeRequest() {}
+    virtual void SdkLoad() = 0;
+    virtual void SdkShow() = 0;
+    virtual bool SdkReady() = 0;
+
+    // Binds the unit: throttle and record over the config; the unit id is the format's.
+    void BindUnit(const std::shared_ptr<ThrottleConfig>& config, const std::string& unitId);
+    // Logs, readies and queues a request on the main thread.
+    void QueueRequest(bool interstitialLoading);
+    void Request(bool interstitialLoading);
+    // The shared steps of the notices.
+    void Loaded(double revenue);
+    void LoadFailed(int code, const std::string& message, std::function<void()> retry, bool reportFirst);
+    void Clicked();
+    void Impression();
+    // Closes the show's books: clicks, the record, the reload unless blocked, the notice.
+    void CloseBooks(std::function<void()> reload);
+    void TrackImpressionRevenue();
+    std::string LoadFailureText(int code, const std::string& message) const;
+
+    const std::string networkName_;
+    const std::string revenueFormatLabel_;
+    bool isLoading = false;
+    bool isShowing = false;
+};
+
+}  // namespace ads

@@ -1,0 +1,296 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+
+#include "ads/bigo/BigoInterstitialAdapter.h"
+#include "ads/bigo/BigoOpenAdapter.h"
+#include "ads/bigo/BigoRewardVideoAdapter.h"
+#include "ads/core/ThreadedAdUnit.h"
+#include "ads/tracking/ADEventTracker.h"
+#include "tests/ads/AdsTestBed.h"
+
+using namespace ads;
+using platform::FakeBigoAd;
+
+namespace {
+
+// Every notice of the Bigo SDK arrives on its own thread.
+class BigoAdaptersThreadsTest : public testing_support::AdsTestBed {
+protected:
+    void SetUp() override {
+        AdsTestBed::SetUp();
+        mainThread = std::this_thread::get_id();
+        sdk::Events::onAdShowEvent().Add([this](bool shown) { adShow.push_back(shown); });
+    }
+
+    static std::shared_ptr<ThrottleConfig> Config(double floor = 1.0) {
+        auto c = std::make_shared<ThrottleConfig>();
+        c->videoID = "bv";
+        c->insID = "bi";
+        c->openID = "bo";
+        c->floor = floor;
+        c->isDefault = true;
+        c->maxDisplay = -1;
+        c->SetNetworkNameStr(BigoRewardVideoAdapter::kNetworkName);
+        return c;
+    }
+    template <class T>
+    std::shared_ptr<T> Make(std::shared_ptr<ThrottleConfig> config = Config()) {
+        auto ad = std::make_shared<T>();
+        ad->Init(std::move(config));
+        Frame();  // the first request leaves from the main thread
+        return ad;
+    }
+    // Runs the notice on the SDK's thread and waits until it has been delivered.
+    void FromSdk(std::function<void()> notice) {
+        bigo->OnSdkThread(std::move(notice));
+        bigo->Drain();
+    }
+    std::shared_ptr<FakeBigoAd> SdkAd(const std::string& slot) { return bigo->Ad(slot); }
+    ADDelegate::DidReward Heard(const std::string& what) {
+        return [this, what](const std::string& text) {
+            if (std::this_thread::get_id() != mainThread) ++offMainCallbacks;
+            said.push_back(what + ":" + text);
+        };
+    }
+    // Loads the slot with a bid (per thousand) and lets the main thread hear of it.
+    void Load(const std::string& slot, double price) {
+        FromSdk([ad = SdkAd(slot), price] { ad->RaiseLoad(price); });
+        Frame();
+    }
+
+    std::thread::id mainThread;
+    std::vector<bool> adShow;
+    std::vector<std::string> said;
+    int offMainCallbacks = 0;
+};
+
+TEST_F(BigoAdaptersThreadsTest, NoticesFromTheSdkThreadTakeEffectOnlyOnTheMainThread) {
+    auto video = std::make_shared<BigoRewardVideoAdapter>();
+    video->Init(Config());
+    EXPECT_EQ(bigo->Calls(), (std::vector<std::string>{"Bigo.CreateAd(rewarded,bv)", "Bigo.DestroyAd(bv)"}));
+    Frame();
+    EXPECT_EQ(bigo->CountCalls("Load(bv)"), 1);  // the request is sent from the main thread
+
+    FromSdk([ad = SdkAd("bv")] { ad->RaiseLoad(1500); });
+    EXPECT_EQ(video->GetAdInfo()->revenue, 0);  // delivered, not yet handled
+    EXPECT_TRUE(TrackedNamed(ADEventTracker::kLoadedEvent).empty());
+    Frame();
+    EXPECT_DOUBLE_EQ(video->GetAdInfo()->revenue, 1.5);
+    EXPECT_EQ(video->GetAdInfo()->networkName, BigoRewardVideoAdapter::kNetworkName);
+    EXPECT_EQ(TrackedNamed(ADEventTracker::kLoadedEvent).size(), 1u);
+}
+
+TEST_F(BigoAdaptersThreadsTest, NoticesRacingMainThreadWorkThreads) {
+    auto video = Make<BigoRewardVideoAdapter>();
+    auto interstitial = Make<BigoInterstitialAdapter>();
+    std::atomic<bool> done{false};
+    std::thread sdkSide([&] {
+        for (int i = 0; i < 200; ++i) {
+            SdkAd("bv")->RaiseLoad(2000);
+            SdkAd("bi")->RaiseClicked();
+            SdkAd("bv")->RaiseLoadFailed(5, "no fill");
+        }
+        done = true;
+    });
+    // The main thread keeps scoring and running frames while the notices pour in.
+    double scores = 0;
+    for (int frame = 0; frame < 100000 && !done; ++frame) {
+        scores += video->GetBidValue("s") + interstitial->GetBidValue("s");
+        Frame();
+    }
+    sdkSide.join();
+    Frame();
+    EXPECT_GE(scores, 0);
+    EXPECT_EQ(interstitial->currentShowClicks(), 200);
+    EXPECT_EQ(video->failedLoads(), 1);  // each load answer reset the count before the next failure
+    EXPECT_EQ(offMainCallbacks, 0);
+}
+
+TEST_F(BigoAdaptersThreadsTest, TheRewardNeedsBothTheRewardNoticeAndTheCloseInEitherOrder) {
+    const std::string marker = std::string("fail:") + Ad::noFallbackMarker;
+    struct Case {
+        const char* order;
+        std::vector<std::string> atClose;
+        std::vector<std::string> atEnd;
+    };
+    const Case cases[] = {
+        {"reward,close", {"hide:s", "reward:s"}, {"hide:s", "reward:s"}},
+        {"close,reward", {"hide:s", marker}, {"hide:s", marker, "reward:s"}},
+        {"close", {"hide:s", marker}, {"hide:s", marker}},
+    };
+    for (auto& k : cases) {
+        SCOPED_TRACE(k.order);
+        said.clear();
+        ForgetTracked();
+        auto video = Make<BigoRewardVideoAdapter>();
+        Load("bv", 2000);
+        video->Show("s", Heard("reward"), Heard("fail"), Heard("hide"));
+        EXPECT_EQ(bigo->CountCalls("Show(bv)"), 1);
+        bigo->ClearCalls();
+        auto ad = SdkAd("bv");
+        FromSdk([ad] { ad->RaiseShowed(); });
+        std::string order = k.order;
+        if (order.rfind("reward", 0) == 0) FromSdk([ad] { ad->RaiseReward(); });
+        FromSdk([ad] { ad->RaiseDismissed(); });
+        EXPECT_TRUE(said.empty());
+        Frame();
+        EXPECT_EQ(said, k.atClose);
+        if (order == "close,reward") {
+            FromSdk([ad] { ad->RaiseReward(); });
+            Frame();
+        }
+        EXPECT_EQ(said, k.atEnd);
+        EXPECT_EQ(bigo->CountCalls("DestroyAd(bv)"), 1);  // the reload after the close
+        EXPECT_EQ(TrackedNamed(ADEventTracker::kRewardedEvent).size(), k.atEnd.back() == "reward:s" ? 1u : 0u);
+    }
+    EXPECT_EQ(offMainCallbacks, 0);
+}
+
+TEST_F(BigoAdaptersThreadsTest, AResumeWhileShowingClosesTheAdAndALateCloseNoticeClosesItAgain) {
+    auto interstitial = Make<BigoInterstitialAdapter>();
+    Load("bi", 900);
+    interstitial->Show("s", Heard("fail"), Heard("hide"));
+    FromSdk([ad = SdkAd("bi")] { ad->RaiseShowed(); });
+    Frame();
+    EXPECT_TRUE(interstitial->showing());
+    interstitial->OnPause(true);
+    EXPECT_TRUE(interstitial->showing());
+    interstitial->OnPause(false);
+    EXPECT_FALSE(interstitial->showing());
+    Frame();
+    EXPECT_EQ(said, (std::vector<std::string>{"hide:s"}));
+    FromSdk([ad = SdkAd("bi")] { ad->RaiseDismissed(); });
+    Frame();
+    EXPECT_EQ(said, (std::vector<std::string>{"hide:s", "hide:s"}));
+    EXPECT_EQ(bigo->CountCalls("Load(bi)"), 3);  // the first load and one reload per close
+    EXPECT_EQ(adShow, (std::vector<bool>{true, false, false}));
+}
+
+TEST_F(BigoAdaptersThreadsTest, FailedLoadsRetryAfterDoublingWaitsThatBeginOnTheMainThread) {
+    auto video = Make<BigoRewardVideoAdapter>();
+    const double waits[] = {2, 4, 8, 16, 32, 64, 64};
+    int loads = 1;
+    for (double wait : waits) {
+        SCOPED_TRACE(wait);
+        FromSdk([ad = SdkAd("bv")] { ad->RaiseLoadFailed(1003, "no fill"); });
+        Frame();
+        Wait(wait - 0.5);
+        EXPECT_EQ(bigo->CountCalls("Load(bv)"), loads);
+        Wait(0.5);
+        Frame();
+        EXPECT_EQ(bigo->CountCalls("Load(bv)"), ++loads);
+    }
+    Load("bv", 100);
+    EXPECT_EQ(video->failedLoads(), 0);
+    auto failures = TrackedNamed(ADEventTracker::kLoadFailureEvent);
+    ASSERT_EQ(failures.size(), 7u);
+    EXPECT_EQ(failures[0].message, std::string(ThreadedAdUnit::kLoadFailurePrefix) + "1003" +
+                                       ThreadedAdUnit::kLoadFailureSeparator + "no fill");
+}
+
+TEST_F(BigoAdaptersThreadsTest, AReadyAdThatReachesItsFloorBeatsEveryMaxAd) {
+    struct Case {
+        double floor;
+        double price;
+        double video;  // score of the video and the interstitial
+        double open;
+    };
+    const Case cases[] = {
+        {1.0, 1000, ThreadedAdUnit::kFloorReachedScore, 1.0},
+        {1.0, 500, 0.5, 0.5},
+        {0.0, 0, ThreadedAdUnit::kFloorReachedScore, 0},  // no floor: every ready ad wins
+    };
+    for (auto& k : cases) {
+        SCOPED_TRACE(k.price);
+        auto video = Make<BigoRewardVideoAdapter>(Config(k.floor));
+        auto interstitial = Make<BigoInterstitialAdapter>(Config(k.floor));
+        auto open = Make<BigoOpenAdapter>(Config(k.floor));
+        EXPECT_EQ(video->GetBidValue("s"), 0);  // not ready yet
+        Load("bv", k.price);
+        Load("bi", k.price);
+        Load("bo", k.price);
+        EXPECT_DOUBLE_EQ(video->GetBidValue("s"), k.video);
+        EXPECT_DOUBLE_EQ(interstitial->GetBidValue("s"), k.video);
+        EXPECT_DOUBLE_EQ(open->GetBidValue("s"), k.open);
+    }
+}
+
+TEST_F(BigoAdaptersThreadsTest, EachImpressionReportsItsRevenueEverywhere) {
+    std::vector<double> paid;
+    sdk::Events::onRevenuePaid().Add([&](double r) { paid.push_back(r); });
+    auto interstitial = Make<BigoInterstitialAdapter>();
+    Load("bi", 3000);
+    interstitial->Show("s", Heard("fail"), Heard("hide"));
+    FromSdk([ad = SdkAd("bi")] { ad->RaiseShowed(); });
+    Frame();
+    EXPECT_EQ(adShow, (std::vector<bool>{true}));
+    EXPECT_EQ(paid, (std::vector<double>{3.0}));
+    auto revenue = TrackedNamed(ThreadedAdUnit::kRevenueEvent);
+    ASSERT_EQ(revenue.size(), 1u);
+    EXPECT_TRUE(revenue[0].immediate);
+    EXPECT_EQ(revenue[0].info["requestCode"], interstitial->GetRequestCode());
+    EXPECT_EQ(revenue[0].info["NetworkName"], BigoRewardVideoAdapter::kNetworkName);
+    EXPECT_EQ(revenue[0].info["AdFormat"], BigoInterstitialAdapter::kAdFormat);
+    EXPECT_DOUBLE_EQ(revenue[0].info["Revenue"].get<double>(), 3.0);
+    EXPECT_EQ(attribution->CountCalls("sendEvent(af_ad_revenue,{af_currency=USD,af_revenue=3})"), 1);
+    EXPECT_EQ(attribution->CountCalls(std::string("sendEvent(") + ThreadedAdUnit::kImpressionAFEvent), 1);
+    EXPECT_EQ(Ad::ShowCount(), 1);
+    EXPECT_EQ(TrackedNamed(ADEventTracker::kImpressionEvent).size(), 1u);
+}
+
+TEST_F(BigoAdaptersThreadsTest, ClicksOfOneShowAreRecordedAtItsClose) {
+    auto config = Config();
+    auto interstitial = Make<BigoInterstitialAdapter>(config);
+    Load("bi", 500);
+    interstitial->Show("s", Heard("fail"), Heard("hide"));
+    auto ad = SdkAd("bi");
+    FromSdk([ad] {
+        ad->RaiseShowed();
+        ad->RaiseClicked();
+        ad->RaiseClicked();
+        ad->RaiseDismissed();
+    });
+    Frame();
+    EXPECT_EQ(AdThrottle(config).GetShowClickCounts(), (std::vector<int>{2}));
+    EXPECT_EQ(AdThrottle(config).GetDailyShowCount(), 1);
+    EXPECT_EQ(interstitial->GetAdInfo()->networkName, "");
+    EXPECT_EQ(interstitial->GetBidValue("s"), 0);  // the reload has not answered yet
+}
+
+TEST_F(BigoAdaptersThreadsTest, FailedShowsAndUnreadyShows) {
+    auto interstitial = Make<BigoInterstitialAdapter>();
+    auto video = Make<BigoRewardVideoAdapter>();
+    // Not ready: the interstitial asks for an ad unless one is on its way, the video never.
+    FromSdk([ad = SdkAd("bi")] { ad->RaiseLoadFailed(1, "none"); });
+    Frame();
+    interstitial->Show("a", Heard("fail"), Heard("hide"));
+    video->Show("b", Heard("reward"), Heard("fail"), Heard("hide"));
+    Frame();
+    EXPECT_EQ(bigo->CountCalls("Load(bi)"), 2);
+    EXPECT_EQ(bigo->CountCalls("Load(bv)"), 1);
+    interstitial->Show("a", Heard("fail"), Heard("hide"));  // that load is still out
+    Frame();
+    EXPECT_EQ(bigo->CountCalls("Load(bi)"), 2);
+    EXPECT_EQ(said, (std::vector<std::string>{"fail:a", "fail:b", "fail:a"}));
+
+    // A display error reloads and fails.
+    said.clear();
+    Load("bv", 100);
+    video->Show("c", Heard("reward"), Heard("fail"), Heard("hide"));
+    FromSdk([ad = SdkAd("bv")] { ad->RaiseError(7, "render"); });
+    Frame();
+    EXPECT_EQ(said, (std::vector<std::string>{"fail:c"}));
+    EXPECT_EQ(bigo->CountCalls("Load(bv)"), 2);
+    EXPECT_EQ(TrackedNamed(ADEventTracker::kShowFailureEvent).at(0).message, "render");
+
+    platform::Reachability::SetReachable(false);
+    said.clear();
+    Load("bi", 100);
+    interstitial->Show("d", Heard("fail"), Heard("hide"));
+    EXPECT_EQ(said, (std::vector<std::string>{"fail:d"}));
+    EXPECT_EQ(TrackedNamed(ADEventTracker::kTriggerFailEvent).back().message, ThreadedAdUnit::kNoNetworkReason);
+}
+
+}  // namespace
