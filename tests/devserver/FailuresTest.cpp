@@ -8,6 +8,7 @@
 
 #include "platform/core/Clock.h"
 #include "platform/services/Reachability.h"
+#include "sdk/stats/BigDataFormat.h"
 #include "tests/devserver/BackendFixture.h"
 #include "tests/support/HttpPump.h"
 
@@ -15,6 +16,14 @@ using namespace testing_support;
 namespace backend = sdk::backend;
 
 namespace {
+
+// An event line the local back-end accepts: the event table's field count.
+std::string EventLine() {
+    std::string line;
+    for (int i = 0; i < sdk::BigDataFormat::kEventFieldCount; ++i) sdk::BigDataFormat::AppendField(line, i);
+    sdk::BigDataFormat::FinishLine(line);
+    return line;
+}
 
 class Failures : public BackendFixture {
 protected:
@@ -27,8 +36,8 @@ protected:
     // A bare envelope call on the statistics path, whose answer nobody post-processes.
     void Send(Result& result, sdk::HttpService& service) {
         sdk::BigData body;
-        body.tableName = "t";
-        body.logContent = "line";
+        body.tableName = sdk::BigDataFormat::kEventTable;
+        body.logContent = EventLine();
         service.SendRequest<sdk::BaseResponseBean>(
             body, backend::kPathStat, [&result](bool success, const sdk::BaseResponseBean& answer) {
                 ++result.calls;
@@ -189,9 +198,9 @@ TEST_F(Failures, StatisticsFallBackToTheServerAddressAndItsCipher) {
     EXPECT_EQ(stat->baseUrl, sdk::QueltConfig::ServerUrl());
     bool done = false, ok = false;
     sdk::BigData body;
-    body.tableName = "events";
-    body.versioncode = 13;
-    body.logContent = "a|b";
+    body.tableName = sdk::BigDataFormat::kEventTable;
+    body.versioncode = sdk::BigDataFormat::kEventVersion;
+    body.logContent = EventLine();
     stat->SendEvent(body, [&](bool success) {
         done = true;
         ok = success;
@@ -201,6 +210,6 @@ TEST_F(Failures, StatisticsFallBackToTheServerAddressAndItsCipher) {
     auto received = ReceivedOn(backend::kPathStat);
     ASSERT_EQ(received.size(), 1u);
     EXPECT_TRUE(received[0]["signOk"].get<bool>());
-    EXPECT_EQ(received[0]["json"]["logContent"], "a|b");
+    EXPECT_EQ(received[0]["json"]["logContent"], body.logContent);
     EXPECT_EQ(received[0]["json"]["cst"], sdk::BigData::kCst);
 }
