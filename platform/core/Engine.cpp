@@ -34,6 +34,7 @@ Engine::~Engine() {
     routines_.clear();
     while (!roots_.empty()) DestroyNow(roots_.back().get());
     graveyard_.clear();
+    while (!services_.empty()) services_.pop_back();
     gCurrent = previous_;
 }
 

@@ -19,6 +19,8 @@
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <typeindex>
+#include <utility>
 #include <vector>
 
 #include "platform/core/GameObject.h"
@@ -26,6 +28,14 @@
 #include "platform/core/Routine.h"
 
 namespace platform {
+
+// State a layer above the core keeps per engine (the tween runner, the 2D
+// physics world, the pools, the asset store). Made on first use, destroyed with
+// the engine after every object is gone, in the reverse order of creation.
+class EngineService {
+public:
+    virtual ~EngineService() = default;
+};
 
 enum class FramePhase { Input, MainThreadActions, Network, Update, Tweens, Physics, Render };
 
@@ -113,6 +123,24 @@ public:
 
     Random& random() { return random_; }
 
+    // --- per-engine state of other layers
+    // The engine's T, made as T(Engine&) on first use.
+    template <class T>
+    T& Service() {
+        static_assert(std::is_base_of_v<EngineService, T>);
+        if (T* existing = TryService<T>()) return *existing;
+        auto made = std::make_unique<T>(*this);
+        T& ref = *made;
+        services_.emplace_back(std::type_index(typeid(T)), std::move(made));
+        return ref;
+    }
+    template <class T>
+    T* TryService() const {
+        for (auto& [type, service] : services_)
+            if (type == std::type_index(typeid(T))) return static_cast<T*>(service.get());
+        return nullptr;
+    }
+
 private:
     friend class GameObject;
     friend class Component;
@@ -170,6 +198,8 @@ private:
     };
     std::vector<Timed> timed_;
     std::uint64_t timedSeq_ = 0;
+
+    std::vector<std::pair<std::type_index, std::unique_ptr<EngineService>>> services_;
 
     Engine* previous_ = nullptr;
 };

@@ -1,0 +1,26 @@
+#pragma once
+// An RGBA colour with float channels in [0, 1].
+
+namespace platform {
+
+struct Color {
+    float r = 1, g = 1, b = 1, a = 1;
+
+    constexpr Color() = default;
+    constexpr Color(float r_, float g_, float b_, float a_ = 1) : r(r_), g(g_), b(b_), a(a_) {}
+
+    static constexpr Color white() { return {1, 1, 1, 1}; }
+    static constexpr Color black() { return {0, 0, 0, 1}; }
+    static constexpr Color grey() { return {0.5f, 0.5f, 0.5f, 1}; }
+    static constexpr Color clear() { return {0, 0, 0, 0}; }
+
+    constexpr bool operator==(const Color&) const = default;
+    constexpr Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }
+    // Unclamped, as tweens overshoot with back and elastic eases.
+    static constexpr Color LerpUnclamped(Color x, Color y, float t) {
+        return {x.r + (y.r - x.r) * t, x.g + (y.g - x.g) * t, x.b + (y.b - x.b) * t,
+                x.a + (y.a - x.a) * t};
+    }
+};
+
+}  // namespace platform
