@@ -1,0 +1,44 @@
+#pragma once
+// The "wheel" module: the prize wheel's sectors and the results every installation gets
+// first, in order, before the weighted draw takes over.
+
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "framework/config/ModelStore.h"
+#include "platform/core/Random.h"
+
+namespace framework {
+
+struct WheelItemConfig {
+    int id = 0;
+    int weight = 0;
+    int value = 0;
+};
+
+struct WheelConfig {
+    // Preset results already given on this installation (an encrypted int).
+    static constexpr const char* kPresetRewardsIdxKey = "WheelPresetRewardsIdx";
+
+    std::vector<WheelItemConfig> wheelItemConfig;
+    std::vector<int> presetRewards;  // indexes into wheelItemConfig
+
+    // The next preset while some are left, else a draw weighted by the items' weights
+    // (index 0 also wins a draw of 0). A preset that is no index of the wheel is logged and
+    // skipped. -1, logged, when the wheel has no items.
+    int PickWheelIndex() const;
+    int PickWheelIndex(ModelStore& store, platform::Random& random) const;
+    // The item a draw r from 0 to the sum of the weights lands on.
+    int IndexForDraw(long long r) const;
+
+    int GetPresetRewardsIdx() const;
+    int GetPresetRewardsIdx(ModelStore& store) const;
+    void SetPresetRewardsIdx(int n) const;
+    void SetPresetRewardsIdx(int n, ModelStore& store) const;
+};
+
+void from_json(const nlohmann::json& j, WheelItemConfig& c);
+void from_json(const nlohmann::json& j, WheelConfig& c);
+
+}  // namespace framework

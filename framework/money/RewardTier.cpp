@@ -1,0 +1,20 @@
+#include "framework/money/RewardTier.h"
+
+#include <nlohmann/json.hpp>
+
+#include "framework/config/JsonFields.h"
+
+namespace framework {
+
+void from_json(const nlohmann::json& j, RewardTier& tier) {
+    if (!json_fields::BeginRecord(j, "RewardTier")) return;
+    json_fields::Read(j, "total", tier.total);
+    json_fields::Read(j, "reward", tier.reward);
+    json_fields::Read(j, "difference", tier.difference);
+}
+
+void to_json(nlohmann::json& j, const RewardTier& tier) {
+    j = {{"total", tier.total}, {"reward", tier.reward}, {"difference", tier.difference}};
+}
+
+}  // namespace framework
