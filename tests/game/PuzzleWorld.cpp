@@ -1,0 +1,245 @@
+#include "tests/game/PuzzleWorld.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+#include <nlohmann/json.hpp>
+
+#include "framework/config/GameConfigs.h"
+#include "framework/data/LocalData.h"
+#include "framework/events/EventBus.h"
+#include "framework/level/LevelPacking.h"
+#include "framework/level/PieceType.h"
+#include "framework/singletons/SingletonCreator.h"
+#include "game/board/BackgroundChange.h"
+#include "game/board/CollectFx.h"
+#include "game/board/PieceSpawner.h"
+#include "game/board/PoolManager.h"
+#include "game/combo/ComboShow.h"
+#include "game/input/Raycast.h"
+#include "game/scene/GameScene.h"
+#include "game/tray/Procession.h"
+#include "platform/scene/Collider2D.h"
+#include "platform/scene/Camera.h"
+#include "platform/scene/ObjectPool.h"
+#include "platform/scene/Screen.h"
+#include "platform/scene/SpriteRenderer.h"
+#include "platform/scene/Transform.h"
+#include "platform/services/Files.h"
+#include "platform/services/KeyValueStore.h"
+#include "platform/tween/TweenRunner.h"
+#include "sdk/time/ServerTimeMgr.h"
+
+namespace puzzle_test {
+
+using namespace game;
+using platform::GameObject;
+using platform::Transform;
+using platform::Vector3;
+
+void RecordingHost::Track(const std::string& event, std::optional<int> level) {
+    events.push_back({event, level, platform::Engine::Current().time().time});
+}
+
+void RecordingHost::OpenView(ViewRoot root, const std::string& viewName, bool queued, ViewStateHandler handler) {
+    views.push_back({root, viewName, queued, handler, platform::Engine::Current().time().time});
+    if (handler) handler(ViewState::ShowSuccess);
+    if (viewName == "CutScenesView" && completeCutScenes && handler) handler(ViewState::BusinessCompleted);
+}
+
+void RecordingHost::ShowToast(const std::string& text, float) { toasts.push_back(text); }
+
+void RecordingHost::AddCurrency(int, double amount, std::function<void()> done) {
+    credits.push_back(amount);
+    if (done) done();
+}
+
+void RecordingHost::ShowTemplate(const std::string& address, std::function<void(bool)> done) {
+    templates.push_back(address);
+    if (done) done(true);
+}
+
+int RecordingHost::Count(const std::string& event) const {
+    return static_cast<int>(std::count_if(events.begin(), events.end(), [&](auto& e) { return e.name == event; }));
+}
+
+int RecordingHost::CountViews(const std::string& name) const {
+    return static_cast<int>(std::count_if(views.begin(), views.end(), [&](auto& v) { return v.name == name; }));
+}
+
+const OpenedView* RecordingHost::LastView(const std::string& name) const {
+    for (auto it = views.rbegin(); it != views.rend(); ++it)
+        if (it->name == name) return &*it;
+    return nullptr;
+}
+
+framework::LevelConfig FixtureLevel(const std::string& name) {
+    std::ifstream in(std::string(TT_SOURCE_DIR) + "/tests/fixtures/levels/" + name + ".json");
+    if (!in) throw std::runtime_error("no fixture level " + name);
+    std::stringstream text;
+    text << in.rdbuf();
+    return nlohmann::json::parse(text.str()).get<framework::LevelConfig>();
+}
+
+namespace {
+
+GameObject* MakeTile(GameObject& parent, int kind) {
+    GameObject* o = parent.CreateChild(framework::PieceTypeName(kind));
+    auto* sprite = o->AddComponent<platform::SpriteRenderer>();
+    sprite->SetSprite("tile/" + std::to_string(kind));
+    sprite->SetSize({1.0f, 1.104f});
+    auto* box = o->AddComponent<platform::BoxCollider2D>();
+    box->SetSize({1.0f, 1.0f});
+    auto* piece = o->AddComponent<Piece>();
+    piece->ID = static_cast<framework::PieceType>(kind);
+    return o;
+}
+
+GameObject* MakeFx(GameObject& parent) {
+    GameObject* o = parent.CreateChild(Piece::kCollectFx);
+    auto* sprite = o->AddComponent<platform::SpriteRenderer>();
+    sprite->SetSprite("ui/ring");
+    sprite->SetSortingLayerName("Effects");
+    o->AddComponent<CollectFx>();
+    return o;
+}
+
+}  // namespace
+
+PuzzleWorld::PuzzleWorld(std::vector<framework::LevelConfig> levels, bool reward) {
+    framework::SingletonCreator::isUnitTestMode = true;
+    platform::Files::SetDataDirectory(dir_.path());
+    platform::KeyValueStore::CloseDefault();
+    sdk::ServerTimeMgr::Reset();
+    sdk::ServerTimeMgr::SetServerNow("2024-05-01 10:00:00");
+    framework::EventBus::ResetForTests();
+    Raycast::canClick = true;
+    Raycast::RayCastEvent.Clear();
+    GameScene::LoadLevelEvent.Clear();
+    GameScene::LoadLevelCompletedEvent.Clear();
+    PieceSpawner::allCt = 0;
+    ComboShow::curComboCount = 0;
+    platform::Screen::SetSize(1080, 1920);
+    host.reward = reward;
+    GameHost::Install(&host);
+    if (!levels.empty()) SetLevels(levels);
+
+    GameObject* cameraObject = engine.CreateObject("Main Camera");
+    cameraObject->SetTag(platform::Camera::kMainCameraTag);
+    Transform::Of(*cameraObject).SetPosition({0, 0, -10});
+    cameraObject->AddComponent<platform::Camera>()->SetOrthographicSize(8);
+
+    GameObject* root = engine.CreateObject("GameScene");
+    scene = root->AddComponent<GameScene>();
+
+    GameObject* tilesObject = root->CreateChild(PoolManager::kPiecesPool);
+    auto* tiles = tilesObject->AddComponent<platform::ObjectPool>();
+    for (int kind = 1; kind <= static_cast<int>(framework::PieceType::Piece_Chest); ++kind)
+        tiles->AddPrefab(framework::PieceTypeName(kind), [kind](GameObject& parent) { return MakeTile(parent, kind); });
+    GameObject* fxObject = root->CreateChild(PoolManager::kFxPool);
+    fxObject->AddComponent<platform::ObjectPool>()->AddPrefab(Piece::kCollectFx, MakeFx);
+
+    pools = root->CreateChild("PoolManager")->AddComponent<PoolManager>();
+    spawner = root->CreateChild("PieceSpawner")->AddComponent<PieceSpawner>();
+    GameObject* trayObject = root->CreateChild("Procession");
+    tray = trayObject->AddComponent<Procession>();
+    GameObject* crates = trayObject->CreateChild("Crates");
+    Transform::Of(*crates).SetPosition({0, -6, 0});
+    tray->Crates = &Transform::Of(*crates);
+    for (int i = 0; i <= Procession::capacity; ++i) {
+        GameObject* marker = crates->CreateChild("Crate" + std::to_string(i));
+        Transform::Of(*marker).SetLocalPosition({-1.86f + 0.62f * static_cast<float>(i), 0, 0});
+        tray->CrateList.push_back(&Transform::Of(*marker));
+    }
+    raycast = root->CreateChild("Raycast")->AddComponent<Raycast>();
+    raycast->pressSource = [this] { return press_; };
+    GameObject* background = root->CreateChild("Background");
+    background->AddComponent<platform::SpriteRenderer>()->SetSortingLayerName("Background");
+    auto* change = background->AddComponent<BackgroundChange>();
+    change->images = {"bg/0", "bg/1", "bg/2"};
+    change->changeLevel = 5;
+
+    scene->poolManager = pools;
+    scene->pieceSpawner = spawner;
+    scene->procession = tray;
+    scene->raycast = raycast;
+    scene->backgroundChange = change;
+}
+
+PuzzleWorld::~PuzzleWorld() {
+    GameHost::Install(nullptr);
+    platform::KeyValueStore::CloseDefault();
+    platform::Files::SetDataDirectory({});
+}
+
+void PuzzleWorld::SetLevels(const std::vector<framework::LevelConfig>& levels, bool loop) {
+    auto& common = framework::GameConfigs::gameCommon;
+    common.levels.clear();
+    int id = 100;
+    for (const auto& level : levels)
+        common.levels.push_back({id++, loop, framework::LevelPacking::Pack(level)});
+    common.Init();
+}
+
+void PuzzleWorld::Start() {
+    scene->Init();
+    Settle();
+}
+
+void PuzzleWorld::Frames(int n) { engine.StepFrames(n, kStep); }
+
+void PuzzleWorld::Seconds(double s) { engine.StepSeconds(s, kStep); }
+
+void PuzzleWorld::Settle(double limit) {
+    auto& tweens = platform::TweenRunner::Of(engine);
+    const int most = static_cast<int>(limit / kStep);
+    int i = 0;
+    do {
+        Frames(1);
+    } while (tweens.activeCount() > 0 && ++i < most);
+    // One more physics step for colliders switched on by the last tween.
+    Frames(1);
+}
+
+std::vector<Piece*> PuzzleWorld::BoardTiles() const {
+    std::vector<Piece*> out;
+    for (auto& h : spawner->allPiece)
+        if (Piece* p = h.get(); p && p->OnBoard()) out.push_back(p);
+    return out;
+}
+
+std::vector<Piece*> PuzzleWorld::FreeTiles() const {
+    std::vector<Piece*> out;
+    for (Piece* p : BoardTiles())
+        if (!p->IsCovered()) out.push_back(p);
+    return out;
+}
+
+std::vector<int> PuzzleWorld::TrayKinds() const {
+    std::vector<int> out;
+    for (const auto& e : tray->piecesInfoList)
+        if (e.piece && !e.returning) out.push_back(e.piece->Kind());
+    return out;
+}
+
+Piece* PuzzleWorld::FreeTileOfKind(int kind) const {
+    for (Piece* p : FreeTiles())
+        if (p->Kind() == kind) return p;
+    return nullptr;
+}
+
+void PuzzleWorld::TapTile(const Piece& tile) {
+    Vector3 screen = platform::Camera::main()->WorldToScreenPoint(Transform::Of(tile).position());
+    TapScreen(screen.x, screen.y);
+}
+
+void PuzzleWorld::TapScreen(float x, float y) {
+    // Down in one frame only, as a real press.
+    press_ = platform::Vector2{x, y};
+    Frames(1);
+    press_.reset();
+}
+
+}  // namespace puzzle_test
