@@ -122,6 +122,7 @@ PuzzleWorld::PuzzleWorld(std::vector<framework::LevelConfig> levels, bool reward
     PieceSpawner::allCt = 0;
     ComboShow::curComboCount = 0;
     platform::Screen::SetSize(1080, 1920);
+    framework::GameConfigs::Reset();
     host.reward = reward;
     GameHost::Install(&host);
     if (!levels.empty()) SetLevels(levels);
@@ -160,6 +161,11 @@ PuzzleWorld::PuzzleWorld(std::vector<framework::LevelConfig> levels, bool reward
     auto* change = background->AddComponent<BackgroundChange>();
     change->images = {"bg/0", "bg/1", "bg/2"};
     change->changeLevel = 5;
+
+    GameObject* comboObject = root->CreateChild("Combo");
+    combo = comboObject->AddComponent<ComboShow>();
+    combo->obj = comboObject->CreateChild("ComboGroup");
+    combo->colors = {platform::Color(1, 1, 1), platform::Color(1, 0.8f, 0), platform::Color(1, 0.2f, 0.2f)};
 
     scene->poolManager = pools;
     scene->pieceSpawner = spawner;

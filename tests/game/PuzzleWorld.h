@@ -21,6 +21,7 @@ class Procession;
 class PieceSpawner;
 class Raycast;
 class PoolManager;
+class ComboShow;
 }  // namespace game
 
 namespace puzzle_test {
@@ -66,6 +67,11 @@ public:
     const OpenedView* LastView(const std::string& name) const;
 };
 
+// Positions after a tween: equal to a few units in the last place.
+inline bool Near(platform::Vector3 a, platform::Vector3 b, float tolerance = 1e-4f) {
+    return (a - b).magnitude() <= tolerance;
+}
+
 // A board read from tests/fixtures/levels/<name>.json.
 framework::LevelConfig FixtureLevel(const std::string& name);
 
@@ -102,6 +108,7 @@ public:
     game::PieceSpawner* spawner = nullptr;
     game::Raycast* raycast = nullptr;
     game::PoolManager* pools = nullptr;
+    game::ComboShow* combo = nullptr;
 
 private:
     testing_support::TempDir dir_;
