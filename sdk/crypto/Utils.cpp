@@ -208,4 +208,8 @@ std::string Utils::getRandomString(int length) {
     return out;
 }
 
+platform::GameObject* Utils::AddChild(platform::Transform& trans) { return platform::SceneUtils::AddChild(trans); }
+
+void Utils::ClearChildren(platform::Transform& trans) { platform::SceneUtils::ClearChildren(trans); }
+
 }  // namespace sdk

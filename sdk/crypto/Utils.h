@@ -8,6 +8,9 @@
 #include <type_traits>
 #include <typeinfo>
 
+#include "platform/core/GameObject.h"
+#include "platform/scene/SceneUtils.h"
+#include "platform/scene/Transform.h"
 #include "sdk/time/DateTime.h"
 
 namespace sdk {
@@ -59,6 +62,17 @@ public:
 
     // A number's default text: the shortest that reads back the same.
     static std::string DefaultText(double value);
+
+    // --- the scene
+    // A new child of `trans` at its origin: zero position, no rotation, unit scale.
+    static platform::GameObject* AddChild(platform::Transform& trans);
+    // Destroys every child, last first (at the end of the frame).
+    static void ClearChildren(platform::Transform& trans);
+    // The object's component of type T, attached first when missing.
+    template <class T>
+    static T& AddComponent(platform::Transform& tran) {
+        return platform::SceneUtils::GetOrAddComponent<T>(tran.gameObject());
+    }
 };
 
 }  // namespace sdk

@@ -139,6 +139,15 @@ TEST_F(TweenTest, ShortestAndFullAngleRotationsEndWhereTheyShould) {
     EXPECT_NEAR(tray.eulerAngles().z, 0, 1e-3);
     engine.Step(0.75);
     EXPECT_NEAR(tray.eulerAngles().z, 270, 1e-3);
+
+    // The prize wheel: from rest at 0 down to -982.5 over 3 s, easing out; it rests at 97.5.
+    Transform& wheel = NewTransform("wheel");
+    Tween spin = Tweens::Rotate(wheel, {0, 0, -982.5f}, 3, RotateMode::FastBeyond360).SetEase(Ease::OutQuad);
+    engine.Step(1.5);
+    EXPECT_NEAR(wheel.eulerAngles().z, Repeat360(-982.5f * 0.75f), 1e-2);  // OutQuad(0.5) = 0.75
+    engine.Step(1.5);
+    EXPECT_NEAR(wheel.eulerAngles().z, 97.5, 1e-2);
+    EXPECT_FALSE(spin.IsActive());
 }
 
 TEST_F(TweenTest, ATweenNeverTouchesADestroyedObject) {
