@@ -1,10 +1,12 @@
 #pragma once
 // The payment channel of a withdraw account, stored and sent as its number (there is no
-// channel 0).
+// channel 0); the selected channel and the per-channel account keys use its member name.
 
-#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+
+#include "framework/data/EnumNames.h"
 
 namespace framework {
 
@@ -36,9 +38,39 @@ enum class AccountType : int {
     Visa = 24,
 };
 
-// The member name ("PayPal"); a number without a member gives its decimal text.
+template <>
+struct EnumNames<AccountType> {
+    static constexpr std::pair<AccountType, std::string_view> entries[] = {
+        {AccountType::None, "None"},
+        {AccountType::AmericanExpress, "AmericanExpress"},
+        {AccountType::CashApp, "CashApp"},
+        {AccountType::Convenience, "Convenience"},
+        {AccountType::DANA, "DANA"},
+        {AccountType::DOKU, "DOKU"},
+        {AccountType::Elo, "Elo"},
+        {AccountType::GooglePay, "GooglePay"},
+        {AccountType::GoPay, "GoPay"},
+        {AccountType::Maestro, "Maestro"},
+        {AccountType::Mastercard, "Mastercard"},
+        {AccountType::MercadoPago, "MercadoPago"},
+        {AccountType::MOMO, "MOMO"},
+        {AccountType::OnlineBankingIndia, "OnlineBankingIndia"},
+        {AccountType::OVO, "OVO"},
+        {AccountType::OXOX, "OXOX"},
+        {AccountType::PagBank, "PagBank"},
+        {AccountType::PayPal, "PayPal"},
+        {AccountType::Paytm, "Paytm"},
+        {AccountType::PhonePe, "PhonePe"},
+        {AccountType::Pix, "Pix"},
+        {AccountType::QlWl, "QlWl"},
+        {AccountType::Sberbank, "Sberbank"},
+        {AccountType::Viettel, "Viettel"},
+        {AccountType::Visa, "Visa"},
+    };
+};
+
+// The member name ("PayPal"); a number without a member gives its decimal text, as enum
+// names do.
 std::string AccountTypeName(AccountType type);
-// The member of that name (exactly as spelled), none for any other text.
-std::optional<AccountType> AccountTypeFromName(std::string_view name);
 
 }  // namespace framework

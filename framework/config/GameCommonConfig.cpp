@@ -19,12 +19,8 @@ void GameCommonConfig::Init() {
     }
 }
 
-LevelConfig GameCommonConfig::GetLevelConfig(int levelNumber) const {
-    return GetLevelConfig(levelNumber, ModelStore::Current(), platform::Random::Shared());
-}
-
-LevelConfig GameCommonConfig::GetLevelConfig(int levelNumber, ModelStore& store, platform::Random& random) const {
-    return LevelChoice::GetLevelConfig(fixedLevelConfig, randomLevelConfig, levelNumber, store, random);
+LevelConfig GameCommonConfig::GetLevelConfig(int levelNumber, platform::Random& random) const {
+    return LevelChoice::GetLevelConfig(fixedLevelConfig, randomLevelConfig, levelNumber, random);
 }
 
 void from_json(const nlohmann::json& j, ComboConfig& c) {

@@ -5,7 +5,6 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "framework/config/ModelStore.h"
 #include "framework/level/LevelConfig.h"
 #include "framework/level/LevelEntry.h"
 #include "platform/core/Random.h"
@@ -41,8 +40,7 @@ struct GameCommonConfig {
 
     void Init();
     // The board of a level number (a new record on every call); see LevelChoice.
-    LevelConfig GetLevelConfig(int levelNumber) const;
-    LevelConfig GetLevelConfig(int levelNumber, ModelStore& store, platform::Random& random) const;
+    LevelConfig GetLevelConfig(int levelNumber, platform::Random& random = platform::Random::Shared()) const;
 };
 
 void from_json(const nlohmann::json& j, ComboConfig& c);

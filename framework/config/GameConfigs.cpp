@@ -1,12 +1,20 @@
 #include "framework/config/GameConfigs.h"
 
+#include "framework/data/LocalData.h"
 #include "platform/core/Log.h"
+#include "sdk/config/NetConfigMgr.h"
 
 namespace framework {
 namespace {
-ConfigSources sources;
+ConfigSources sources = ConfigSources::Sdk();
 bool commonLoaded = false;
 }  // namespace
+
+ConfigSources ConfigSources::Sdk() {
+    ConfigSources sdkSources;
+    sdkSources.moduleText = [](std::string_view name) { return sdk::NetConfigMgr::GetExtraJsonOf(std::string(name)); };
+    return sdkSources;
+}
 
 void GameConfigs::SetSources(ConfigSources newSources) { sources = std::move(newSources); }
 
@@ -22,6 +30,7 @@ void GameConfigs::Init() {
     commonLoaded = common.has_value();
     gameCommon = std::move(common).value_or(GameCommonConfig{});
     gameCommon.Init();
+    LocalData::SetFreePropCountSource(&GameConfigs::GetFreePropCount);
     gameReward = ReadModule<GameRewardConfig>(text, module_names::GameReward);
     floatBubble = ReadModule<FloatBubbleConfig>(text, module_names::FloatBubble);
     wheel = ReadModule<WheelConfig>(text, module_names::Wheel);
@@ -32,19 +41,18 @@ void GameConfigs::Init() {
 
 bool GameConfigs::IsCommonLoaded() { return commonLoaded; }
 
-std::optional<int> GameConfigs::GetFreePropCount(int propType) {
+std::optional<int> GameConfigs::GetFreePropCount(PropType type) {
     if (!commonLoaded) {
         platform::Log::Error("Free prop counts asked for before the gameCommon module was read");
         return std::nullopt;
     }
-    switch (propType) {
-        case 0: return gameCommon.propConfig.backFreeTime;
-        case 1: return gameCommon.propConfig.removeFreeTime;
-        case 2: return gameCommon.propConfig.shuffleFreeTime;
-        default:
-            platform::Log::Error("No free count for prop " + std::to_string(propType));
-            return std::nullopt;
+    switch (type) {
+        case PropType::Back: return gameCommon.propConfig.backFreeTime;
+        case PropType::Remove: return gameCommon.propConfig.removeFreeTime;
+        case PropType::Shuffle: return gameCommon.propConfig.shuffleFreeTime;
     }
+    platform::Log::Error("No free count for prop " + std::to_string(static_cast<int>(type)));
+    return std::nullopt;
 }
 
 void GameConfigs::Reset() {

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "framework/config/JsonFields.h"
+#include "framework/data/EncryptedPrefs.h"
 #include "platform/core/Log.h"
 
 namespace framework {
@@ -19,19 +20,17 @@ namespace {
 long long WeightOf(const WheelItemConfig& item) { return std::max(item.weight, 0); }
 }  // namespace
 
-int WheelConfig::PickWheelIndex() const { return PickWheelIndex(ModelStore::Current(), platform::Random::Shared()); }
-
-int WheelConfig::PickWheelIndex(ModelStore& store, platform::Random& random) const {
+int WheelConfig::PickWheelIndex(platform::Random& random) const {
     const int itemCount = static_cast<int>(wheelItemConfig.size());
     if (itemCount == 0) {
         platform::Log::Error("The wheel has no items; nothing can be picked");
         return -1;
     }
-    int k = GetPresetRewardsIdx(store);
+    int k = GetPresetRewardsIdx();
     if (k < 0) {
         platform::Log::Error("Stored wheel preset counter " + std::to_string(k) + " is negative; presets skipped");
     } else if (k < static_cast<int>(presetRewards.size())) {
-        SetPresetRewardsIdx(k + 1, store);
+        SetPresetRewardsIdx(k + 1);
         int preset = presetRewards[static_cast<std::size_t>(k)];
         if (preset >= 0 && preset < itemCount) return preset;
         platform::Log::Error("Wheel preset " + std::to_string(preset) + " is no index of the " +
@@ -51,10 +50,8 @@ int WheelConfig::IndexForDraw(long long r) const {
     return 0;
 }
 
-int WheelConfig::GetPresetRewardsIdx() const { return GetPresetRewardsIdx(ModelStore::Current()); }
-int WheelConfig::GetPresetRewardsIdx(ModelStore& store) const { return store.GetInt(kPresetRewardsIdxKey, 0); }
-void WheelConfig::SetPresetRewardsIdx(int n) const { SetPresetRewardsIdx(n, ModelStore::Current()); }
-void WheelConfig::SetPresetRewardsIdx(int n, ModelStore& store) const { store.SetInt(kPresetRewardsIdxKey, n); }
+int WheelConfig::GetPresetRewardsIdx() const { return EncryptedPrefs::GetInt(kPresetRewardsIdxKey, 0); }
+void WheelConfig::SetPresetRewardsIdx(int n) const { EncryptedPrefs::SetInt(kPresetRewardsIdxKey, n); }
 
 void from_json(const nlohmann::json& j, WheelItemConfig& c) {
     if (!BeginRecord(j, "WheelItemConfig")) return;

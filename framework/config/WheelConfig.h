@@ -6,7 +6,6 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "framework/config/ModelStore.h"
 #include "platform/core/Random.h"
 
 namespace framework {
@@ -26,16 +25,13 @@ struct WheelConfig {
 
     // The next preset while some are left, else a draw weighted by the items' weights
     // (index 0 also wins a draw of 0). A preset that is no index of the wheel is logged and
-    // skipped. -1, logged, when the wheel has no items.
-    int PickWheelIndex() const;
-    int PickWheelIndex(ModelStore& store, platform::Random& random) const;
+    // skipped. -1, logged, when the wheel has no items: there is no sector to land on.
+    int PickWheelIndex(platform::Random& random = platform::Random::Shared()) const;
     // The item a draw r from 0 to the sum of the weights lands on.
     int IndexForDraw(long long r) const;
 
     int GetPresetRewardsIdx() const;
-    int GetPresetRewardsIdx(ModelStore& store) const;
     void SetPresetRewardsIdx(int n) const;
-    void SetPresetRewardsIdx(int n, ModelStore& store) const;
 };
 
 void from_json(const nlohmann::json& j, WheelItemConfig& c);

@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "framework/data/EncryptedPrefs.h"
 #include "framework/level/LevelPacking.h"
 #include "platform/core/Log.h"
 
@@ -40,23 +41,16 @@ private:
 
 }  // namespace
 
-RandomLevelRecord LevelChoice::ReadRecord(ModelStore& store) {
-    std::optional<std::string> text = store.GetObjectJson(RandomLevelRecord::kStoreKey);
-    if (!text) return {};
-    try {
-        return nlohmann::json::parse(*text).get<RandomLevelRecord>();
-    } catch (const std::exception& e) {
-        platform::Log::Error(std::string("Stored loop level choice does not read (") + e.what() + "); picking anew");
-        return {};
-    }
+RandomLevelRecord LevelChoice::ReadRecord() {
+    return EncryptedPrefs::GetObject<RandomLevelRecord>(RandomLevelRecord::kStoreKey, RandomLevelRecord{});
 }
 
-void LevelChoice::WriteRecord(ModelStore& store, const RandomLevelRecord& record) {
-    store.SetObjectJson(RandomLevelRecord::kStoreKey, nlohmann::json(record).dump());
+void LevelChoice::WriteRecord(const RandomLevelRecord& record) {
+    EncryptedPrefs::SetObject(RandomLevelRecord::kStoreKey, record);
 }
 
 LevelConfig LevelChoice::GetLevelConfig(const std::vector<LevelEntry>& fixed, const std::vector<LevelEntry>& loop,
-                                        int levelNumber, ModelStore& store, platform::Random& random) {
+                                        int levelNumber, platform::Random& random) {
     if (levelNumber < 1) {
         platform::Log::Warning("Level number " + std::to_string(levelNumber) + " is below 1; level 1 is played");
         levelNumber = 1;
@@ -73,7 +67,7 @@ LevelConfig LevelChoice::GetLevelConfig(const std::vector<LevelEntry>& fixed, co
 
     // Beyond the list (or in place of a board that did not decode): the board shown the
     // last time this number was played, if it is still there.
-    RandomLevelRecord record = ReadRecord(store);
+    RandomLevelRecord record = ReadRecord();
     if (record.level == levelNumber) {
         if (const LevelEntry* remembered = FindById(fixed, record.id)) {
             if (auto board = decoder.Try(*remembered)) return *board;
@@ -84,7 +78,7 @@ LevelConfig LevelChoice::GetLevelConfig(const std::vector<LevelEntry>& fixed, co
     }
 
     auto remember = [&](const LevelEntry& entry, LevelConfig board) {
-        WriteRecord(store, {levelNumber, entry.id});
+        WriteRecord({levelNumber, entry.id});
         return board;
     };
 

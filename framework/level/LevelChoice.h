@@ -6,7 +6,6 @@
 
 #include <vector>
 
-#include "framework/config/ModelStore.h"
 #include "framework/level/LevelConfig.h"
 #include "framework/level/LevelEntry.h"
 #include "framework/level/RandomLevelRecord.h"
@@ -19,11 +18,12 @@ public:
     // fixed: every entry in play order; loop: the entries that may be played again.
     // An empty board only when no entry at all decodes (logged).
     static LevelConfig GetLevelConfig(const std::vector<LevelEntry>& fixed, const std::vector<LevelEntry>& loop,
-                                      int levelNumber, ModelStore& store, platform::Random& random);
+                                      int levelNumber, platform::Random& random);
 
-    // The remembered choice; level -1, id -1 when absent or unreadable (logged).
-    static RandomLevelRecord ReadRecord(ModelStore& store);
-    static void WriteRecord(ModelStore& store, const RandomLevelRecord& record);
+    // The remembered choice (an encrypted entry); level -1, id -1 when absent or
+    // unreadable (logged).
+    static RandomLevelRecord ReadRecord();
+    static void WriteRecord(const RandomLevelRecord& record);
 };
 
 }  // namespace framework

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "framework/level/LevelJsonReader.h"
 #include "platform/services/Crypto.h"
 #include "sdk/crypto/StringCategory.h"
 
@@ -16,10 +17,21 @@ std::string LevelPacking::PackJson(std::string_view boardJson) {
 std::string LevelPacking::Pack(const LevelConfig& board) { return PackJson(nlohmann::json(board).dump()); }
 
 std::optional<LevelConfig> LevelPacking::Decode(std::string_view packed, std::string* error) {
+    std::string text;
     try {
-        std::string text = sdk::StringCategory::Decompress(packed, true);
+        text = sdk::StringCategory::Decompress(packed, true);
+    } catch (const std::exception& e) {
+        if (error) *error = e.what();
+        return std::nullopt;
+    }
+    return ReadBoardJson(text, error);
+}
+
+std::optional<LevelConfig> LevelPacking::ReadBoardJson(std::string_view json, std::string* error) {
+    if (std::optional<LevelConfig> board = LevelJsonReader::TryRead(json)) return board;
+    try {
         LevelConfig board;
-        nlohmann::json::parse(text).get_to(board);
+        nlohmann::json::parse(json).get_to(board);
         return board;
     } catch (const std::exception& e) {
         if (error) *error = e.what();

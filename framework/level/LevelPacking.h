@@ -19,6 +19,8 @@ public:
     // The board, or none with the reason in error when the text is not Base64 of a gzip
     // stream of a board's JSON.
     static std::optional<LevelConfig> Decode(std::string_view packed, std::string* error = nullptr);
+    // The board from its unpacked JSON text, with the same errors.
+    static std::optional<LevelConfig> ReadBoardJson(std::string_view json, std::string* error = nullptr);
 };
 
 }  // namespace framework

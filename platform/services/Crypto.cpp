@@ -4,6 +4,7 @@
 #include <openssl/evp.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 
@@ -61,14 +62,17 @@ CryptoResult RunAes(std::string_view input, std::string_view key, std::string_vi
 
 constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 
-int Base64Value(char c) {
-    if (c >= 'A' && c <= 'Z') return c - 'A';
-    if (c >= 'a' && c <= 'z') return c - 'a' + 26;
-    if (c >= '0' && c <= '9') return c - '0' + 52;
-    if (c == '+') return 62;
-    if (c == '/') return 63;
-    return -1;
-}
+// Level texts are decoded on every level load: a table, not a chain of comparisons.
+constexpr std::array<signed char, 256> kBase64Values = [] {
+    std::array<signed char, 256> values{};
+    values.fill(-1);
+    for (int i = 0; i < 64; ++i) values[static_cast<unsigned char>(kAlphabet[i])] = static_cast<signed char>(i);
+    return values;
+}();
+
+int Base64Value(char c) { return kBase64Values[static_cast<unsigned char>(c)]; }
+
+bool IsBase64Space(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
 }  // namespace
 
@@ -125,16 +129,20 @@ std::string Crypto::Base64Encode(std::string_view bytes) {
 }
 
 std::optional<std::string> Crypto::Base64Decode(std::string_view text) {
-    std::string clean;
-    clean.reserve(text.size());
-    for (char c : text)
-        if (c != ' ' && c != '\t' && c != '\r' && c != '\n') clean.push_back(c);
+    std::string stripped;
+    std::string_view clean = text;
+    if (std::any_of(text.begin(), text.end(), IsBase64Space)) {
+        stripped.reserve(text.size());
+        for (char c : text)
+            if (!IsBase64Space(c)) stripped.push_back(c);
+        clean = stripped;
+    }
     if (clean.size() % 4 != 0) return std::nullopt;
     std::size_t padding = 0;
     if (!clean.empty() && clean.back() == '=') ++padding;
     if (clean.size() >= 2 && clean[clean.size() - 2] == '=') ++padding;
-    std::string out;
-    out.reserve(clean.size() / 4 * 3);
+    std::string out(clean.size() / 4 * 3 - padding, '\0');
+    std::size_t o = 0;
     for (std::size_t i = 0; i < clean.size(); i += 4) {
         bool last = i + 4 == clean.size();
         unsigned n = 0;
@@ -150,9 +158,9 @@ std::optional<std::string> Crypto::Base64Decode(std::string_view text) {
             }
             n = (n << 6) | static_cast<unsigned>(v);
         }
-        out.push_back(static_cast<char>((n >> 16) & 0xFF));
-        if (!last || padding < 2) out.push_back(static_cast<char>((n >> 8) & 0xFF));
-        if (!last || padding < 1) out.push_back(static_cast<char>(n & 0xFF));
+        out[o++] = static_cast<char>((n >> 16) & 0xFF);
+        if (!last || padding < 2) out[o++] = static_cast<char>((n >> 8) & 0xFF);
+        if (!last || padding < 1) out[o++] = static_cast<char>(n & 0xFF);
     }
     return out;
 }
