@@ -40,10 +40,6 @@ void GameHost::PlaySound(const std::string&) {}
 
 void GameHost::PlayHaptic(platform::media::HapticType) {}
 
-void GameHost::AddCurrency(int, double, std::function<void()>) {
-    platform::Log::Warning("No currency manager to credit a reward");
-}
-
 void GameHost::ShowTemplate(const std::string& address, std::function<void(bool)> done) {
     platform::Log::Warning("No asset store to show " + address);
     if (done) done(false);

@@ -1,6 +1,6 @@
 #pragma once
 // What the puzzle asks of the app around it: the player's mode, analytics, views,
-// toasts, sound, haptics and money. The start-up installs the app's own host; until
+// toasts, sound and haptics. The start-up installs the app's own host; until
 // then (and in tests that install nothing) the quiet default below answers: plain
 // mode, events and views only logged, no sound.
 
@@ -37,8 +37,6 @@ public:
     virtual void ShowToast(const std::string& text, float seconds);
     virtual void PlaySound(const std::string& clip);
     virtual void PlayHaptic(platform::media::HapticType type);
-    // Credits money of a currency type; `done` runs once the credit is made.
-    virtual void AddCurrency(int currencyType, double amount, std::function<void()> done);
     // Makes an instance of the template at that address once it has loaded; `done` hears
     // whether it was made.
     virtual void ShowTemplate(const std::string& address, std::function<void(bool shown)> done);

@@ -12,6 +12,7 @@
 #include "game/board/PieceSpawner.h"
 #include "game/combo/ComboShow.h"
 #include "game/core/GameHost.h"
+#include "game/economy/CurrencyManager.h"
 #include "game/input/Raycast.h"
 #include "game/scene/GameScene.h"
 #include "platform/core/Log.h"
@@ -210,7 +211,7 @@ void Procession::PayOut(const std::vector<PieceInfo>& triple) {
     double reward = framework::GameConfigs::gameReward.normalChess.GetReward(engine().random());
     double amount = reward * ComboShow::curComboCount;
     Vector3 from = triple.size() > 1 && triple[1].piece ? Transform::Of(*triple[1].piece).position() : Vector3{};
-    host.AddCurrency(0, amount, [from, amount] {
+    CurrencyManager::AddCurrency(0, amount, [from, amount] {
         Vector3 at = from;
         if (platform::Camera* board = platform::Camera::main()) {
             Vector3 screen = board->WorldToScreenPoint(from);

@@ -51,11 +51,6 @@ void RecordingHost::OpenView(ViewRoot root, const std::string& viewName, bool qu
 
 void RecordingHost::ShowToast(const std::string& text, float) { toasts.push_back(text); }
 
-void RecordingHost::AddCurrency(int, double amount, std::function<void()> done) {
-    credits.push_back(amount);
-    if (done) done();
-}
-
 void RecordingHost::ShowTemplate(const std::string& address, std::function<void(bool)> done) {
     templates.push_back(address);
     if (done) done(true);

@@ -48,7 +48,6 @@ public:
     std::vector<OpenedView> views;
     std::vector<std::string> toasts;
     std::vector<std::string> sounds;
-    std::vector<double> credits;
     std::vector<std::string> templates;
     // Cut scenes finish as soon as they open (a test may turn this off).
     bool completeCutScenes = true;
@@ -59,7 +58,6 @@ public:
                   game::ViewStateHandler onViewStatusChanged) override;
     void ShowToast(const std::string& text, float seconds) override;
     void PlaySound(const std::string& clip) override { sounds.push_back(clip); }
-    void AddCurrency(int currencyType, double amount, std::function<void()> done) override;
     void ShowTemplate(const std::string& address, std::function<void(bool)> done) override;
 
     int Count(const std::string& event) const;
