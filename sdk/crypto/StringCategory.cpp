@@ -123,8 +123,13 @@ bool StringCategory::IsBase64String(std::string_view s) {
     if (first == std::string_view::npos) return false;
     s = s.substr(first, s.find_last_not_of(" \t\r\n") - first + 1);
     if (s.size() % 4 != 0) return false;
-    static const std::regex pattern("^[A-Za-z0-9+/]*={0,2}$");
-    return std::regex_match(s.begin(), s.end(), pattern);
+    // A plain scan: the standard regex engine recurses per character and overflows the stack
+    // on answers of some tens of kilobytes.
+    std::size_t end = s.size();
+    for (int pad = 0; pad < 2 && end > 0 && s[end - 1] == padding[0]; ++pad) --end;
+    return std::all_of(s.begin(), s.begin() + static_cast<std::ptrdiff_t>(end), [](char c) {
+        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' || c == '/';
+    });
 }
 
 bool StringCategory::IsEmail(std::string_view inputData) {

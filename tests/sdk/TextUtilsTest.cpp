@@ -35,6 +35,13 @@ TEST(StringCategory, Checks) {
     EXPECT_FALSE(StringCategory::IsBase64String("Zm9"));
     EXPECT_FALSE(StringCategory::IsBase64String(""));
     EXPECT_FALSE(StringCategory::IsBase64String("Zm9v!!!!"));
+    EXPECT_TRUE(StringCategory::IsBase64String("Zm8="));
+    EXPECT_TRUE(StringCategory::IsBase64String("Zg=="));
+    EXPECT_FALSE(StringCategory::IsBase64String("Z==="));
+    EXPECT_FALSE(StringCategory::IsBase64String("Zm=v"));
+    // Answers that carry the module document run to tens of kilobytes.
+    EXPECT_TRUE(StringCategory::IsBase64String(std::string(400000, 'A')));
+    EXPECT_FALSE(StringCategory::IsBase64String(std::string(399999, 'A') + "!"));
     EXPECT_TRUE(StringCategory::IsEmail("player.one+x@mail.example.com"));
     EXPECT_FALSE(StringCategory::IsEmail("player@"));
     EXPECT_FALSE(StringCategory::IsEmail("no at sign.com"));
