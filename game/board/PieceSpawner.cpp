@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <map>
 
+#include "framework/level/BoardLayout.h"
 #include "game/board/Piece.h"
 #include "game/board/PoolManager.h"
 #include "game/core/GameHost.h"
@@ -27,9 +28,7 @@ constexpr std::int64_t kMaxBag = 1'000'000;
 bool DrawnBefore(const Piece* a, const Piece* b) {
     auto pa = platform::Transform::Of(*a).position();
     auto pb = platform::Transform::Of(*b).position();
-    if (pa.z != pb.z) return pa.z > pb.z;
-    if (pa.x != pb.x) return pa.x < pb.x;
-    return pa.y > pb.y;
+    return framework::BoardLayout::DrawsBefore({pa.x, pa.y, pa.z}, {pb.x, pb.y, pb.z});
 }
 
 void SetCollider(Piece& piece, bool on) {
@@ -47,7 +46,7 @@ void PieceSpawner::Initialize() {
 }
 
 bool PieceSpawner::CheckTypeUseable(PieceType type) {
-    return GameHost::Current().IsRewardMode() || (type != PieceType::Piece_Cash && type != PieceType::Piece_Chest);
+    return framework::BoardLayout::KindUsable(static_cast<int>(type), GameHost::Current().IsRewardMode());
 }
 
 std::optional<std::vector<int>> PieceSpawner::ResolveKinds(const framework::LevelConfig& level,
@@ -57,10 +56,6 @@ std::optional<std::vector<int>> PieceSpawner::ResolveKinds(const framework::Leve
         return std::nullopt;
     };
     if (level.pieces.empty()) return fail("it has no tiles");
-    auto useable = [](int kind) {
-        return CheckTypeUseable(static_cast<PieceType>(kind)) ? kind : static_cast<int>(PieceType::Piece_1);
-    };
-
     std::int64_t bagSize = 0;
     for (const auto& g : level.random) {
         if (g.type < 1 || g.type > kLastKind)
@@ -70,31 +65,21 @@ std::optional<std::vector<int>> PieceSpawner::ResolveKinds(const framework::Leve
         bagSize += 3 * static_cast<std::int64_t>(g.count);
         if (bagSize > kMaxBag) return fail("its bag is too long");
     }
-    std::vector<int> bag;
-    bag.reserve(std::max<std::size_t>(128, static_cast<std::size_t>(bagSize)));
-    for (const auto& g : level.random)
-        for (int i = 0; i < 3 * g.count; ++i) bag.push_back(useable(g.type));
-    ListExtensions::ShuffleList(bag, random);
-
-    std::vector<int> kinds;
-    kinds.reserve(level.pieces.size());
-    std::size_t cursor = 0;
     for (std::size_t i = 0; i < level.pieces.size(); ++i) {
         int type = level.pieces[i].type;
         if (type < 0 || type > kLastKind)
             return fail("tile " + std::to_string(i) + " has the kind " + std::to_string(type) + ", outside 0.." +
                         std::to_string(kLastKind));
-        if (type != static_cast<int>(PieceType::Piece_Random)) {
-            kinds.push_back(useable(type));
-            continue;
-        }
-        if (cursor >= bag.size())
-            return fail("its bag holds " + std::to_string(bag.size()) + " kinds, too few for its random tiles");
-        kinds.push_back(bag[cursor++]);
     }
 
+    std::string error;
+    auto kinds = framework::BoardLayout::ResolveKinds(
+        level, GameHost::Current().IsRewardMode(), [&](std::vector<int>& bag) { ListExtensions::ShuffleList(bag, random); },
+        &error);
+    if (!kinds) return fail(error);
+
     std::map<int, int> perKind;
-    for (int k : kinds) ++perKind[k];
+    for (int k : *kinds) ++perKind[k];
     for (auto [kind, count] : perKind)
         if (count % 3 != 0)
             return fail("it has " + std::to_string(count) + " tiles of " + framework::PieceTypeName(kind) +

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/level/BoardLayout.h"
 #include "framework/level/LevelConfig.h"
 #include "framework/level/PieceType.h"
 #include "platform/core/Component.h"
@@ -24,7 +25,7 @@ public:
     // Tiles on the board: neither in the tray nor cleared.
     static inline int allCt = 0;
     // Tiles this deep (z at or below) sit on the layer drawn above the tutorial mask.
-    static constexpr float kGuideDepth = -5.0f;
+    static constexpr float kGuideDepth = framework::BoardLayout::kGuideLayerMaxZ;
     // The pop-in of the whole board, back to front.
     static constexpr double kPopInSeconds = 1.5;
 

@@ -123,7 +123,7 @@ TEST(Board, ALevelThatCannotBePlayedFallsBackToAnother) {
         const char* level;
         const char* reason;
     };
-    for (Case c : {Case{"bad_kind", "outside 0..31"}, Case{"bag_short", "too few for its random tiles"},
+    for (Case c : {Case{"bad_kind", "outside 0..31"}, Case{"bag_short", "fewer than the level's random tiles"},
                    Case{"not_triples", "not a multiple of three"}}) {
         SCOPED_TRACE(c.level);
         platform::LogCapture log;
