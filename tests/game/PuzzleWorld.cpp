@@ -8,6 +8,8 @@
 #include <nlohmann/json.hpp>
 
 #include "framework/config/GameConfigs.h"
+#include "platform/assets/AssetStore.h"
+#include "platform/assets/Templates.h"
 #include "framework/data/LocalData.h"
 #include "framework/events/EventBus.h"
 #include "framework/level/LevelPacking.h"
@@ -19,6 +21,7 @@
 #include "game/board/PoolManager.h"
 #include "game/combo/ComboShow.h"
 #include "game/input/Raycast.h"
+#include "game/scene/GameComponents.h"
 #include "game/scene/GameScene.h"
 #include "game/tray/Procession.h"
 #include "platform/scene/Collider2D.h"
@@ -78,31 +81,6 @@ framework::LevelConfig FixtureLevel(const std::string& name) {
     return nlohmann::json::parse(text.str()).get<framework::LevelConfig>();
 }
 
-namespace {
-
-GameObject* MakeTile(GameObject& parent, int kind) {
-    GameObject* o = parent.CreateChild(framework::PieceTypeName(kind));
-    auto* sprite = o->AddComponent<platform::SpriteRenderer>();
-    sprite->SetSprite("tile/" + std::to_string(kind));
-    sprite->SetSize({1.0f, 1.104f});
-    auto* box = o->AddComponent<platform::BoxCollider2D>();
-    box->SetSize({1.0f, 1.0f});
-    auto* piece = o->AddComponent<Piece>();
-    piece->ID = static_cast<framework::PieceType>(kind);
-    return o;
-}
-
-GameObject* MakeFx(GameObject& parent) {
-    GameObject* o = parent.CreateChild(Piece::kCollectFx);
-    auto* sprite = o->AddComponent<platform::SpriteRenderer>();
-    sprite->SetSprite("ui/ring");
-    sprite->SetSortingLayerName("Effects");
-    o->AddComponent<CollectFx>();
-    return o;
-}
-
-}  // namespace
-
 PuzzleWorld::PuzzleWorld(std::vector<framework::LevelConfig> levels, bool reward) {
     framework::SingletonCreator::isUnitTestMode = true;
     platform::Files::SetDataDirectory(dir_.path());
@@ -122,51 +100,21 @@ PuzzleWorld::PuzzleWorld(std::vector<framework::LevelConfig> levels, bool reward
     GameHost::Install(&host);
     if (!levels.empty()) SetLevels(levels);
 
-    GameObject* cameraObject = engine.CreateObject("Main Camera");
-    cameraObject->SetTag(platform::Camera::kMainCameraTag);
-    Transform::Of(*cameraObject).SetPosition({0, 0, -10});
-    cameraObject->AddComponent<platform::Camera>()->SetOrthographicSize(8);
-
-    GameObject* root = engine.CreateObject("GameScene");
-    scene = root->AddComponent<GameScene>();
-
-    GameObject* tilesObject = root->CreateChild(PoolManager::kPiecesPool);
-    auto* tiles = tilesObject->AddComponent<platform::ObjectPool>();
-    for (int kind = 1; kind <= static_cast<int>(framework::PieceType::Piece_Chest); ++kind)
-        tiles->AddPrefab(framework::PieceTypeName(kind), [kind](GameObject& parent) { return MakeTile(parent, kind); });
-    GameObject* fxObject = root->CreateChild(PoolManager::kFxPool);
-    fxObject->AddComponent<platform::ObjectPool>()->AddPrefab(Piece::kCollectFx, MakeFx);
-
-    pools = root->CreateChild("PoolManager")->AddComponent<PoolManager>();
-    spawner = root->CreateChild("PieceSpawner")->AddComponent<PieceSpawner>();
-    GameObject* trayObject = root->CreateChild("Procession");
-    tray = trayObject->AddComponent<Procession>();
-    GameObject* crates = trayObject->CreateChild("Crates");
-    Transform::Of(*crates).SetPosition({0, -6, 0});
-    tray->Crates = &Transform::Of(*crates);
-    for (int i = 0; i <= Procession::capacity; ++i) {
-        GameObject* marker = crates->CreateChild("Crate" + std::to_string(i));
-        Transform::Of(*marker).SetLocalPosition({-1.86f + 0.62f * static_cast<float>(i), 0, 0});
-        tray->CrateList.push_back(&Transform::Of(*marker));
-    }
-    raycast = root->CreateChild("Raycast")->AddComponent<Raycast>();
+    RegisterGameComponents();
+    auto sceneTemplate = platform::AssetStore::Of(engine).LoadByPath<platform::Template>("GameScene");
+    GameObject* root = platform::Templates::Instantiate(sceneTemplate);
+    if (!root) throw std::runtime_error("the GameScene template does not make a scene");
+    scene = root->GetComponent<GameScene>();
+    pools = scene->poolManager;
+    spawner = scene->pieceSpawner;
+    tray = scene->procession;
+    raycast = scene->raycast;
     raycast->pressSource = [this] { return press_; };
-    GameObject* background = root->CreateChild("Background");
-    background->AddComponent<platform::SpriteRenderer>()->SetSortingLayerName("Background");
-    auto* change = background->AddComponent<BackgroundChange>();
-    change->images = {"bg/0", "bg/1", "bg/2"};
-    change->changeLevel = 5;
 
     GameObject* comboObject = root->CreateChild("Combo");
     combo = comboObject->AddComponent<ComboShow>();
     combo->obj = comboObject->CreateChild("ComboGroup");
     combo->colors = {platform::Color(1, 1, 1), platform::Color(1, 0.8f, 0), platform::Color(1, 0.2f, 0.2f)};
-
-    scene->poolManager = pools;
-    scene->pieceSpawner = spawner;
-    scene->procession = tray;
-    scene->raycast = raycast;
-    scene->backgroundChange = change;
 }
 
 PuzzleWorld::~PuzzleWorld() {
