@@ -40,11 +40,6 @@ void GameHost::PlaySound(const std::string&) {}
 
 void GameHost::PlayHaptic(platform::media::HapticType) {}
 
-void GameHost::ShowTemplate(const std::string& address, std::function<void(bool)> done) {
-    platform::Log::Warning("No asset store to show " + address);
-    if (done) done(false);
-}
-
 platform::Camera* GameHost::UiCamera() { return nullptr; }
 
 GameHost& GameHost::Current() { return installed ? *installed : DefaultHost(); }

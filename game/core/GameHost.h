@@ -37,9 +37,6 @@ public:
     virtual void ShowToast(const std::string& text, float seconds);
     virtual void PlaySound(const std::string& clip);
     virtual void PlayHaptic(platform::media::HapticType type);
-    // Makes an instance of the template at that address once it has loaded; `done` hears
-    // whether it was made.
-    virtual void ShowTemplate(const std::string& address, std::function<void(bool shown)> done);
     // The camera the screens draw with; none while there is no user interface.
     virtual platform::Camera* UiCamera();
 

@@ -13,6 +13,8 @@
 #include "game/core/ListExtensions.h"
 #include "game/input/Raycast.h"
 #include "game/tray/Procession.h"
+#include "platform/assets/AssetStore.h"
+#include "platform/assets/Templates.h"
 #include "platform/core/Log.h"
 #include "platform/tween/Tweens.h"
 
@@ -119,9 +121,16 @@ void GameScene::CheckRateUs() {
 
 void GameScene::CheckGuideGame() {
     if (LocalData::GetLevel() != 1 || !LocalData::GetGuideGame()) return;
+    // Cleared before the mask has loaded: a mask that fails to load is not tried again.
     LocalData::SetGuideGame(false);
-    GameHost::Current().ShowTemplate(kGuideMaskAddress, [](bool shown) {
-        if (shown) GameHost::Current().Track(framework::AnalyticsEvents::guide_game_tips);
+    auto load = platform::AssetStore::Of(engine()).LoadAsync<platform::Template>(kGuideMaskAddress);
+    load.Completed([](const platform::AssetHandle<platform::Template>& h) {
+        if (h.status() != platform::AssetStatus::Succeeded) {
+            platform::Log::Error(std::string("Asset for ") + kGuideMaskAddress + " failed to load. " + h.error());
+            return;
+        }
+        if (!platform::Templates::Instantiate(h)) return;
+        GameHost::Current().Track(framework::AnalyticsEvents::guide_game_tips);
     });
 }
 

@@ -12,6 +12,7 @@
 #include "platform/assets/Templates.h"
 #include "framework/data/LocalData.h"
 #include "framework/events/EventBus.h"
+#include "framework/level/BoardLayout.h"
 #include "framework/level/LevelPacking.h"
 #include "framework/level/PieceType.h"
 #include "framework/singletons/SingletonCreator.h"
@@ -53,11 +54,6 @@ void RecordingHost::OpenView(ViewRoot root, const std::string& viewName, bool qu
 }
 
 void RecordingHost::ShowToast(const std::string& text, float) { toasts.push_back(text); }
-
-void RecordingHost::ShowTemplate(const std::string& address, std::function<void(bool)> done) {
-    templates.push_back(address);
-    if (done) done(true);
-}
 
 int RecordingHost::Count(const std::string& event) const {
     return static_cast<int>(std::count_if(events.begin(), events.end(), [&](auto& e) { return e.name == event; }));
@@ -171,6 +167,27 @@ std::vector<int> PuzzleWorld::TrayKinds() const {
     for (const auto& e : tray->piecesInfoList)
         if (e.piece && !e.returning) out.push_back(e.piece->Kind());
     return out;
+}
+
+std::string PuzzleWorld::CoverMismatch() const {
+    auto tiles = BoardTiles();
+    for (Piece* a : tiles) {
+        Vector3 pa = Transform::Of(*a).position();
+        bool covered = false;
+        for (Piece* b : tiles) {
+            Vector3 pb = Transform::Of(*b).position();
+            if (b != a && b->sortingOrder() > a->sortingOrder() &&
+                framework::BoardLayout::Overlap({pa.x, pa.y, pa.z}, {pb.x, pb.y, pb.z}))
+                covered = true;
+        }
+        bool grey = a->spriteRenderer->color() == platform::Color::grey();
+        bool white = a->spriteRenderer->color() == platform::Color::white();
+        if (covered != grey || covered == white || covered != a->IsCovered())
+            return "tile of order " + std::to_string(a->sortingOrder()) + " at (" + std::to_string(pa.x) + ", " +
+                   std::to_string(pa.y) + ") covered=" + std::to_string(covered) + " grey=" + std::to_string(grey) +
+                   " coverers=" + std::to_string(a->overlapSet.size());
+    }
+    return {};
 }
 
 Piece* PuzzleWorld::FreeTileOfKind(int kind) const {

@@ -48,7 +48,6 @@ public:
     std::vector<OpenedView> views;
     std::vector<std::string> toasts;
     std::vector<std::string> sounds;
-    std::vector<std::string> templates;
     // Cut scenes finish as soon as they open (a test may turn this off).
     bool completeCutScenes = true;
 
@@ -58,7 +57,6 @@ public:
                   game::ViewStateHandler onViewStatusChanged) override;
     void ShowToast(const std::string& text, float seconds) override;
     void PlaySound(const std::string& clip) override { sounds.push_back(clip); }
-    void ShowTemplate(const std::string& address, std::function<void(bool)> done) override;
 
     int Count(const std::string& event) const;
     int CountViews(const std::string& name) const;
@@ -95,6 +93,9 @@ public:
     std::vector<game::Piece*> FreeTiles() const;    // on the board and not covered
     std::vector<int> TrayKinds() const;             // the tray's kinds in place order
     game::Piece* FreeTileOfKind(int kind) const;
+    // Empty when every board tile is grey, and refuses taps, exactly while a board tile of
+    // higher order overlaps it; otherwise what disagrees.
+    std::string CoverMismatch() const;
     // A press at the tile's screen point, handled in the next frame.
     void TapTile(const game::Piece& tile);
     void TapScreen(float x, float y);
