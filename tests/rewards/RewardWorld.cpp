@@ -17,6 +17,8 @@
 #include "platform/assets/AssetStore.h"
 #include "platform/assets/Templates.h"
 #include "platform/scene/Screen.h"
+#include "platform/services/Crypto.h"
+#include "sdk/config/NetConfigMgr.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UiComponents.h"
 #include "rewards/RewardComponents.h"
@@ -92,6 +94,13 @@ RewardWorld::RewardWorld() {
     rewards::RegisterRewardComponents();
     framework::EventBus::ResetForTests();
     framework::GameConfigs::Reset();
+    framework::GameConfigs::SetSources({[this](std::string_view name) -> std::optional<std::string> {
+                                            auto it = modules.find(std::string(name));
+                                            if (it == modules.end()) return std::nullopt;
+                                            return it->second;
+                                        },
+                                        [] { return std::string("en"); }, [] { return std::string("US"); }});
+    game::WithdrawManager::DisposeInstance();
     game::CurrencyManager::Reset();
     framework::CurrencyConfig currency;
     currency.countryExchanges = {{"en,us", 1, "$"}};
@@ -119,7 +128,16 @@ RewardWorld::~RewardWorld() {
     game::WithdrawManager::DisposeInstance();
     game::CurrencyManager::Reset();
     framework::GameConfigs::Reset();
+    framework::GameConfigs::SetSources(framework::ConfigSources::Sdk());
+    sdk::NetConfigMgr::Reset();
     framework::EventBus::ResetForTests();
+}
+
+void RewardWorld::SetSdkModules(const std::map<std::string, nlohmann::json>& extraJson) {
+    nlohmann::json list = nlohmann::json::array();
+    for (auto& [name, extra] : extraJson) list.push_back({{"name", name}, {"extraJson", extra.dump()}});
+    const std::string document = nlohmann::json{{"moduleConfigs", list}}.dump();
+    sdk::NetConfigMgr::ParseModuleConfig(platform::Crypto::Base64Encode(platform::Crypto::GzipCompress(document)));
 }
 
 void RewardWorld::OpenNamed(const std::string& name, bool queued) {

@@ -5,9 +5,12 @@
 // or waits until the test ends it; a web ad opens, fails to open, or waits.
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "framework/events/CurrencyToastLevel.h"
 #include "game/core/GameHost.h"
@@ -105,6 +108,10 @@ public:
     platform::GameObject* Make(const std::string& address);
 
     double Balance() const;
+    // The game's remote modules by name ("withdraw"), read through GameConfigs.
+    std::map<std::string, std::string> modules;
+    // The SDK's module configuration: module name -> its extra JSON ("h5Control").
+    void SetSdkModules(const std::map<std::string, nlohmann::json>& extraJson);
     // Event 5000 as raised.
     std::vector<Gain> gains;
 
