@@ -19,7 +19,8 @@ bool ScrollRect::GetBounds(Bounds& out) const {
     out.view = v->rect();
     auto corners = c->GetWorldCorners();
     Vector3 a = v->InverseTransformPoint(corners[0]), b = v->InverseTransformPoint(corners[2]);
-    out.content = Rect::MinMax(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y));
+    out.content = Rect::MinMax(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x),
+                               std::max(a.y, b.y));
     return true;
 }
 
@@ -46,8 +47,12 @@ void ScrollRect::SetNormalizedPosition(Vector2 p) {
     MoveContent(c->anchoredPosition() + shift);
 }
 
-void ScrollRect::SetHorizontalNormalizedPosition(float x) { SetNormalizedPosition({x, normalizedPosition().y}); }
-void ScrollRect::SetVerticalNormalizedPosition(float y) { SetNormalizedPosition({normalizedPosition().x, y}); }
+void ScrollRect::SetHorizontalNormalizedPosition(float x) {
+    SetNormalizedPosition({x, normalizedPosition().y});
+}
+void ScrollRect::SetVerticalNormalizedPosition(float y) {
+    SetNormalizedPosition({normalizedPosition().x, y});
+}
 
 void ScrollRect::MoveContent(Vector2 position) {
     RectTransform* c = content_.get();
@@ -56,10 +61,13 @@ void ScrollRect::MoveContent(Vector2 position) {
     c->SetAnchoredPosition(position);
     Bounds b;
     if (movement_ == MovementType::Clamped && GetBounds(b)) {
-        auto fix = [](float viewMin, float viewSize, float contentMin, float contentSize, float pivot) {
-            if (contentSize <= viewSize) return viewMin + (viewSize - contentSize) * pivot - contentMin;
+        auto fix = [](float viewMin, float viewSize, float contentMin, float contentSize,
+                      float pivot) {
+            if (contentSize <= viewSize)
+                return viewMin + (viewSize - contentSize) * pivot - contentMin;
             if (contentMin > viewMin) return viewMin - contentMin;
-            if (contentMin + contentSize < viewMin + viewSize) return viewMin + viewSize - (contentMin + contentSize);
+            if (contentMin + contentSize < viewMin + viewSize)
+                return viewMin + viewSize - (contentMin + contentSize);
             return 0.0f;
         };
         Vector2 pivot = c->pivot();
@@ -70,24 +78,25 @@ void ScrollRect::MoveContent(Vector2 position) {
     if (!(c->anchoredPosition() == before)) onValueChanged.Invoke(normalizedPosition());
 }
 
-bool ScrollRect::PointerInViewport(const PointerEventData& data, Vector2& local) const {
+bool ScrollRect::PointerInViewport(Vector2 screen, Vector2& local) const {
     Canvas* canvas = Canvas::Of(gameObject());
     RectTransform* v = viewport();
     if (!canvas || !v) return false;
-    local = v->InverseTransformPoint(canvas->ScreenToWorld(data.position)).xy();
+    local = v->InverseTransformPoint(canvas->ScreenToWorld(screen)).xy();
     return true;
 }
 
 void ScrollRect::OnBeginDrag(PointerEventData& data) {
     if (!content_ || !isActiveAndEnabled()) return;
-    if (!PointerInViewport(data, pointerStart_)) return;
+    // From where the pointer went down, so the content stays under the finger.
+    if (!PointerInViewport(data.pressPosition, pointerStart_)) return;
     contentStart_ = content_->anchoredPosition();
     dragging_ = true;
 }
 
 void ScrollRect::OnDrag(PointerEventData& data) {
     Vector2 local;
-    if (!dragging_ || !content_ || !PointerInViewport(data, local)) return;
+    if (!dragging_ || !content_ || !PointerInViewport(data.position, local)) return;
     Vector2 shift = local - pointerStart_;
     if (!horizontal_) shift.x = 0;
     if (!vertical_) shift.y = 0;

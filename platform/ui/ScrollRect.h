@@ -14,8 +14,11 @@ namespace platform::ui {
 
 class RectTransform;
 
-class ScrollRect : public Component, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
-public:
+class ScrollRect : public Component,
+                   public IBeginDragHandler,
+                   public IDragHandler,
+                   public IEndDragHandler {
+  public:
     enum class MovementType { Unrestricted, Clamped };
 
     RectTransform* content() const { return content_.get(); }
@@ -43,12 +46,12 @@ public:
     void OnDrag(PointerEventData& data) override;
     void OnEndDrag(PointerEventData& data) override;
 
-private:
+  private:
     struct Bounds {
         Rect view, content;  // both in the viewport's space
     };
     bool GetBounds(Bounds& out) const;
-    bool PointerInViewport(const PointerEventData& data, Vector2& local) const;
+    bool PointerInViewport(Vector2 screen, Vector2& local) const;
     // Moves the content by a shift in the viewport's space, clamped; notifies on change.
     void MoveContent(Vector2 contentPosition);
 

@@ -12,7 +12,7 @@
 //   CanvasGroup    alpha, interactable, blocksRaycasts, ignoreParentGroups
 //   RectMask2D     -
 //   Image          sprite, overrideSprite, color, raycastTarget,
-//                  type ("simple" | "filled"), fillMethod ("horizontal" |
+//                  imageType ("simple" | "filled"), fillMethod ("horizontal" |
 //                  "vertical" | "radial"), fillAmount
 //   Text, RichText text or term (a localisation key), fontSize, color,
 //                  alignment ("UpperLeft" … "LowerRight"), bold, wrap,
@@ -61,7 +61,9 @@ T* TemplateRef(const nlohmann::json& j, const char* key, TemplateContext& ctx) {
         else
             found = o->GetComponent<T>();
     }
-    if (!found) Log::Error("Template " + ctx.templateName() + ": " + key + " " + r.dump() + " is not of the right kind");
+    if (!found)
+        Log::Error("Template " + ctx.templateName() + ": " + key + " " + r.dump() +
+                   " is not of the right kind");
     return found;
 }
 
