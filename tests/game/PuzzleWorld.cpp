@@ -21,6 +21,7 @@
 #include "game/board/PieceSpawner.h"
 #include "game/board/PoolManager.h"
 #include "game/combo/ComboShow.h"
+#include "game/economy/CurrencyManager.h"
 #include "game/input/Raycast.h"
 #include "game/scene/GameComponents.h"
 #include "game/scene/GameScene.h"
@@ -92,6 +93,7 @@ PuzzleWorld::PuzzleWorld(std::vector<framework::LevelConfig> levels, bool reward
     ComboShow::curComboCount = 0;
     platform::Screen::SetSize(1080, 1920);
     framework::GameConfigs::Reset();
+    CurrencyManager::Reset();
     host.reward = reward;
     GameHost::Install(&host);
     if (!levels.empty()) SetLevels(levels);
