@@ -35,6 +35,7 @@
 #include "platform/services/Files.h"
 #include "platform/services/KeyValueStore.h"
 #include "platform/tween/TweenRunner.h"
+#include "platform/ui/EventSystem.h"
 #include "sdk/time/ServerTimeMgr.h"
 
 namespace puzzle_test {
@@ -107,7 +108,6 @@ PuzzleWorld::PuzzleWorld(std::vector<framework::LevelConfig> levels, bool reward
     spawner = scene->pieceSpawner;
     tray = scene->procession;
     raycast = scene->raycast;
-    raycast->pressSource = [this] { return press_; };
 
     GameObject* comboObject = root->CreateChild("Combo");
     combo = comboObject->AddComponent<ComboShow>();
@@ -204,10 +204,13 @@ void PuzzleWorld::TapTile(const Piece& tile) {
 }
 
 void PuzzleWorld::TapScreen(float x, float y) {
-    // Down in one frame only, as a real press.
-    press_ = platform::Vector2{x, y};
+    using platform::render::InputEvent;
+    // The event system takes positions as the renderer gives them: from the top left, y down.
+    const platform::render::Vec2 at{x, static_cast<float>(platform::Screen::height()) - y};
+    auto& events = platform::ui::EventSystem::Of(engine);
+    events.Queue(InputEvent::Pointer(InputEvent::Type::PointerDown, at));
     Frames(1);
-    press_.reset();
+    events.Queue(InputEvent::Pointer(InputEvent::Type::PointerUp, at));
 }
 
 }  // namespace puzzle_test

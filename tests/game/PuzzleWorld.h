@@ -96,7 +96,8 @@ public:
     // Empty when every board tile is grey, and refuses taps, exactly while a board tile of
     // higher order overlaps it; otherwise what disagrees.
     std::string CoverMismatch() const;
-    // A press at the tile's screen point, handled in the next frame.
+    // A press and release at the tile's screen point, through the event system: down in
+    // one frame, up in the next.
     void TapTile(const game::Piece& tile);
     void TapScreen(float x, float y);
 
@@ -111,7 +112,6 @@ public:
 
 private:
     testing_support::TempDir dir_;
-    std::optional<platform::Vector2> press_;
 };
 
 }  // namespace puzzle_test
