@@ -14,6 +14,7 @@
 #include "rewards/claim/H5AdScenes.h"
 #include "sdk/core/QueltSDK.h"
 #include "platform/core/Engine.h"
+#include "platform/media/AudioPlayer.h"
 
 namespace rewards {
 
@@ -85,7 +86,7 @@ void H5Entrance::ShowEntrance() {
 void H5Entrance::OnClick() {
     if (adUnderWay_) return;
     adUnderWay_ = true;
-    game::GameHost::Current().PlaySound(framework::SoundNames::click);
+    platform::media::AudioPlayer::Shared().PlaySound(framework::SoundNames::click);
     LocalData::SetTodayClickH5EntranceCount(LocalData::GetTodayClickH5EntranceCount() + 1);
     if (auto* animator = Animator_Button_NMEnter.get()) animator->SetTrigger("none");
     Handle<H5Entrance> self(this);

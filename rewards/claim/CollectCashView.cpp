@@ -9,6 +9,7 @@
 #include "platform/core/Log.h"
 #include "platform/scene/Vector3.h"
 #include "platform/ui/RichText.h"
+#include "platform/media/AudioPlayer.h"
 
 namespace rewards {
 
@@ -30,7 +31,7 @@ void CollectCashView::BindViews() {
 }
 
 void CollectCashView::InitView(double prize) {
-    game::GameHost::Current().PlaySound(framework::SoundNames::bonusShow1);
+    platform::media::AudioPlayer::Shared().PlaySound(framework::SoundNames::bonusShow1);
     BindViews();
     amount = prize;
     if (binder_)
@@ -42,7 +43,7 @@ void CollectCashView::OnClaimClick() {
     if (claimed_) return;
     claimed_ = true;
     if (claimButton_) claimButton_->gameObject().SetActive(false);
-    game::GameHost::Current().PlaySound(framework::SoundNames::click);
+    platform::media::AudioPlayer::Shared().PlaySound(framework::SoundNames::click);
     const double paid = amount;
     game::CurrencyManager::AddCurrency(CurrencyFormat::kCashType, paid, [paid] {
         framework::EventBus::TriggerEvent<framework::CurrencyToastLevel, platform::Vector3, double>(

@@ -13,6 +13,7 @@
 #include "platform/media/Localization.h"
 #include "platform/scene/Vector3.h"
 #include "sdk/core/QueltSDK.h"
+#include "platform/media/AudioPlayer.h"
 
 namespace rewards {
 
@@ -35,7 +36,7 @@ void RewardClaimView::Show(const platform::Component* c, bool on) {
     if (c) c->gameObject().SetActive(on);
 }
 
-void RewardClaimView::PlaySound(const char* clip) const { game::GameHost::Current().PlaySound(clip); }
+void RewardClaimView::PlaySound(const char* clip) const { platform::media::AudioPlayer::Shared().PlaySound(clip); }
 
 void RewardClaimView::BindViews() {
     binder = gameObject().GetComponent<framework::PrefabBinder>();

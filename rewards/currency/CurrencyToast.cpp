@@ -22,6 +22,7 @@
 #include "platform/core/Log.h"
 #include "platform/tween/Tweens.h"
 #include "sdk/analytics/Analytics.h"
+#include "platform/media/AudioPlayer.h"
 
 namespace rewards {
 
@@ -179,7 +180,7 @@ void CurrencyToast::FlyCoin(CurrencyToastLevel level, Vector3 position, double a
         if (!bar) return;
         const double balance = CurrencyFormat::GetCashBalance();
         auto& host = game::GameHost::Current();
-        host.PlaySound(framework::SoundNames::getMoney);
+        platform::media::AudioPlayer::Shared().PlaySound(framework::SoundNames::getMoney);
         host.PlayHaptic(platform::media::HapticType::LightImpact);
         bar->ScaleBroad();
         bar->PlayMoneyParticle(level);
@@ -188,7 +189,7 @@ void CurrencyToast::FlyCoin(CurrencyToastLevel level, Vector3 position, double a
 }
 
 void CurrencyToast::Roll(double from, double to) {
-    game::GameHost::Current().PlaySound(framework::SoundNames::numberSpin);
+    platform::media::AudioPlayer::Shared().PlaySound(framework::SoundNames::numberSpin);
     if (rollSequence_ && rollSequence_.IsActive()) rollSequence_.Complete();
     Handle<CurrencyToast> self(this);
     rollSequence_ = Tweens::NewSequence();
@@ -248,7 +249,7 @@ void CurrencyToast::UpdateProgress() {
 
 void CurrencyToast::OnCashOutClick() {
     sdk::Analytics::Track(framework::AnalyticsEvents::redeem_icon_click);
-    game::GameHost::Current().PlaySound(framework::SoundNames::click);
+    platform::media::AudioPlayer::Shared().PlaySound(framework::SoundNames::click);
     if (fillAmount_ >= 1) {
         std::map<int, int> seen = LoadCashBtnBreathe();
         seen[curShowId_] = 0;

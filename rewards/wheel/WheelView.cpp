@@ -10,6 +10,7 @@
 #include "platform/tween/Tweens.h"
 #include "sdk/analytics/Analytics.h"
 #include "platform/core/Engine.h"
+#include "platform/media/AudioPlayer.h"
 
 namespace rewards {
 
@@ -32,7 +33,7 @@ void WheelView::BindViews() {
 }
 
 void WheelView::Start() {
-    game::GameHost::Current().PlaySound(framework::SoundNames::popup);
+    platform::media::AudioPlayer::Shared().PlaySound(framework::SoundNames::popup);
     BindViews();
     RefreshView();
     sdk::Analytics::Track(framework::AnalyticsEvents::redeem_spin_show);
@@ -48,7 +49,7 @@ void WheelView::RefreshView() {
 
 void WheelView::OnSpinClick() {
     sdk::Analytics::Track(framework::AnalyticsEvents::redeem_spin_go);
-    game::GameHost::Current().PlaySound(framework::SoundNames::click);
+    platform::media::AudioPlayer::Shared().PlaySound(framework::SoundNames::click);
     Spin();
 }
 

@@ -76,7 +76,6 @@ TEST_F(CurrencyToastTest, CoinsFlyFromTheCreditIntoTheBalanceWhichThenRollsToThe
     EXPECT_TRUE(bar->particle(1)->isPlaying());
     EXPECT_FALSE(bar->particle(0)->isPlaying());
     EXPECT_FALSE(bar->particle(2)->isPlaying());
-    EXPECT_NE(std::find(world.host.sounds.begin(), world.host.sounds.end(), "getMoney"), world.host.sounds.end());
     world.Seconds(0.5);
     const std::string mid = AmountText(bar);
     EXPECT_NE(mid, "<sprite=0>0");

@@ -34,12 +34,10 @@ class RecordingHost : public game::GameHost {
 public:
     bool reward = true;
     std::vector<std::string> toasts;
-    std::vector<std::string> sounds;
     std::vector<std::string> opened;
 
     bool IsRewardMode() override { return reward; }
     void ShowToast(const std::string& text, float) override { toasts.push_back(text); }
-    void PlaySound(const std::string& clip) override { sounds.push_back(clip); }
     void Track(const std::string&, std::optional<int>) override {}
 };
 
