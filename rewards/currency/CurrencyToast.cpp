@@ -86,8 +86,6 @@ void CurrencyToast::BindViews() {
         if (auto* bar = self.get()) bar->OnCashOutClick();
     });
     fillImage_ = binder_->GetObj<platform::ui::Image>("Image_Fill");
-    // The bar may be laid out as a plain picture; it is always drawn by its fill.
-    if (fillImage_) fillImage_->SetType(platform::ui::Image::Type::Filled);
     currencyGroup_ = binder_->GetObj<GameObject>("GameObj_Currency");
     buttonAnimator_ = binder_->GetObj<platform::ui::Animator>("Animator_Button_CashOut");
     topBg_ = binder_->GetObj<platform::ui::RectTransform>("RecTrans_Image_TopBg");

@@ -294,6 +294,7 @@ TEST_F(ClaimViewsTest, TheChestPointerPicksTheSlotUnderItAndSwings) {
     } cases[] = {
         {{1, 2, 3, 2, 1}, 0, 3},   {{1, 2, 3, 2, 1}, 200, 1}, {{1, 2, 3, 2, 1}, -175, 1},
         {{1, 2, 3, 2, 1}, -174, 2}, {{1, 2, 3, 2, 1}, 169, 2}, {{1, 2, 3}, 200, 3},
+        {{}, 0, 1},  // no multipliers configured: x1 rather than a slot that is not there
     };
     for (const Case& c : cases) {
         chest->multipleValue = c.values;
