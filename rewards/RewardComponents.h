@@ -15,6 +15,7 @@
 
 namespace rewards {
 
-void RegisterRewardComponents(platform::ComponentRegistry& registry = platform::ComponentRegistry::Global());
+void RegisterRewardComponents(
+    platform::ComponentRegistry& registry = platform::ComponentRegistry::Global());
 
 }  // namespace rewards

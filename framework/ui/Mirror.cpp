@@ -54,8 +54,10 @@ Mirror::Source Mirror::SourceOfGraphic(platform::render::SpriteLibrary* sprites)
     if (graphic) s.rect = graphic->rectTransform().rect();
     auto* image = dynamic_cast<platform::ui::Image*>(graphic);
     if (!image) return s;
-    s.kind = image->type() == platform::ui::Image::Type::Filled ? Source::Kind::Filled : Source::Kind::Simple;
-    s.hasSprite = !image->activeSprite().empty() && image->activeSprite() != platform::ui::Image::kWhiteSprite;
+    s.kind = image->type() == platform::ui::Image::Type::Filled ? Source::Kind::Filled
+                                                                : Source::Kind::Simple;
+    s.hasSprite = !image->activeSprite().empty() &&
+                  image->activeSprite() != platform::ui::Image::kWhiteSprite;
     if (sprites && s.hasSprite) {
         platform::render::Size size = sprites->SizeOf(image->activeSprite());
         s.spriteSize = {static_cast<float>(size.width), static_cast<float>(size.height)};
@@ -87,11 +89,20 @@ void Mirror::ModifyMesh(platform::ui::VertexHelper& vh, const Source& source) {
     std::vector<UIVertex>& verts = PooledList();
     vh.GetUIVertexStream(verts);
     switch (source.kind) {
-        case Source::Kind::Simple: DrawSimple(verts, source, static_cast<int>(verts.size())); break;
-        case Source::Kind::Sliced: DrawSliced(verts, source); break;
-        case Source::Kind::Tiled: DrawTiled(verts, source); break;
-        case Source::Kind::Filled: break;
-        case Source::Kind::NotImage: DrawSimple(verts, source, static_cast<int>(verts.size())); break;
+        case Source::Kind::Simple:
+            DrawSimple(verts, source, static_cast<int>(verts.size()));
+            break;
+        case Source::Kind::Sliced:
+            DrawSliced(verts, source);
+            break;
+        case Source::Kind::Tiled:
+            DrawTiled(verts, source);
+            break;
+        case Source::Kind::Filled:
+            break;
+        case Source::Kind::NotImage:
+            DrawSimple(verts, source, static_cast<int>(verts.size()));
+            break;
     }
     vh.Clear();
     vh.AddUIVertexTriangleStream(verts);
@@ -149,13 +160,15 @@ void Mirror::DrawSimple(std::vector<UIVertex>& verts, const Source& s, int count
 }
 
 void Mirror::DrawSliced(std::vector<UIVertex>& verts, const Source& s) const {
-    if (!s.hasSprite || (s.border[0] == 0 && s.border[1] == 0 && s.border[2] == 0 && s.border[3] == 0)) {
+    if (!s.hasSprite ||
+        (s.border[0] == 0 && s.border[1] == 0 && s.border[2] == 0 && s.border[3] == 0)) {
         DrawSimple(verts, s, static_cast<int>(verts.size()));
         return;
     }
     const Rect& rect = s.rect;
     const float ppu = s.pixelsPerUnit > 0 ? s.pixelsPerUnit : 1;
-    float left = s.border[0] / ppu, bottom = s.border[1] / ppu, right = s.border[2] / ppu, top = s.border[3] / ppu;
+    float left = s.border[0] / ppu, bottom = s.border[1] / ppu, right = s.border[2] / ppu,
+          top = s.border[3] / ppu;
     if (left + right != 0 && left + right > rect.width) {
         const float k = rect.width / (left + right);
         left *= k;
@@ -189,7 +202,8 @@ void Mirror::DrawSliced(std::vector<UIVertex>& verts, const Source& s) const {
     // the same place is examined again.
     std::size_t count = verts.size() - verts.size() % 3;
     for (std::size_t i = 0; i + 2 < count;) {
-        const Vector3 &a = verts[i].position, &b = verts[i + 1].position, &c = verts[i + 2].position;
+        const Vector3 &a = verts[i].position, &b = verts[i + 1].position,
+                      &c = verts[i + 2].position;
         if (Same(a, b) || Same(b, c) || Same(a, c)) {
             count -= 3;
             for (std::size_t k = 0; k < 3; ++k) verts[i + k] = verts[count + k];
@@ -223,8 +237,10 @@ void Mirror::DrawTiled(std::vector<UIVertex>& verts, const Source& s) const {
         };
         const float centreX = centre([](const UIVertex& p) { return p.position.x; });
         const float centreY = centre([](const UIVertex& p) { return p.position.y; });
-        const bool flipU = h && static_cast<long>(std::floor((centreX - rect.xMin()) / tileW)) % 2 != 0;
-        const bool flipV = v && static_cast<long>(std::floor((centreY - rect.yMin()) / tileH)) % 2 != 0;
+        const bool flipU =
+            h && static_cast<long>(std::floor((centreX - rect.xMin()) / tileW)) % 2 != 0;
+        const bool flipV =
+            v && static_cast<long>(std::floor((centreY - rect.yMin()) / tileH)) % 2 != 0;
         for (auto* p : t) {
             if (flipU) p->uv0 = {uMin + (uMax - p->uv0[0]), p->uv0[1], 0, 0};
             if (flipV) p->uv0 = {p->uv0[0], vMin + (vMax - p->uv0[1]), 0, 0};
@@ -240,9 +256,15 @@ void Mirror::SetNativeSize(platform::render::SpriteLibrary& sprites) {
     platform::ui::RectTransform& rt = rectTransform();
     rt.SetAnchorMax(rt.anchorMin());
     switch (m_MirrorType) {
-        case MirrorType::Horizontal: rt.SetSizeDelta({2 * w, h}); break;
-        case MirrorType::Vertical: rt.SetSizeDelta({w, 2 * h}); break;
-        case MirrorType::Quarter: rt.SetSizeDelta({2 * w, 2 * h}); break;
+        case MirrorType::Horizontal:
+            rt.SetSizeDelta({2 * w, h});
+            break;
+        case MirrorType::Vertical:
+            rt.SetSizeDelta({w, 2 * h});
+            break;
+        case MirrorType::Quarter:
+            rt.SetSizeDelta({2 * w, 2 * h});
+            break;
     }
     SetVerticesDirty();
 }

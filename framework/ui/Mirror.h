@@ -28,7 +28,7 @@ enum class MirrorType {
 };
 
 class Mirror : public platform::Component, public platform::ui::IMeshModifier {
-public:
+  public:
     // What the mirror needs to know of the graphic it shapes.
     struct Source {
         enum class Kind { Simple, Sliced, Tiled, Filled, NotImage };
@@ -63,13 +63,14 @@ public:
     // The last geometry produced by ModifyMesh(vh) for this graphic.
     const std::vector<platform::ui::UIVertex>& lastMesh() const { return lastMesh_; }
 
-private:
+  private:
     platform::ui::RectTransform& rectTransform();
     void SetVerticesDirty();
     void DrawSimple(std::vector<platform::ui::UIVertex>& verts, const Source& s, int count) const;
     void DrawSliced(std::vector<platform::ui::UIVertex>& verts, const Source& s) const;
     void DrawTiled(std::vector<platform::ui::UIVertex>& verts, const Source& s) const;
-    void MirrorCopies(std::vector<platform::ui::UIVertex>& verts, const platform::Rect& rect, int count) const;
+    void MirrorCopies(std::vector<platform::ui::UIVertex>& verts, const platform::Rect& rect,
+                      int count) const;
 
     platform::ui::RectTransform* rectTransform_ = nullptr;
     int rebuildRequests_ = 0;

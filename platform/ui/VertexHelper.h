@@ -21,7 +21,7 @@ struct UIVertex {
 };
 
 class VertexHelper {
-public:
+  public:
     // A copy of the triangle list.
     void GetUIVertexStream(std::vector<UIVertex>& out) const { out = stream_; }
     void AddUIVertexTriangleStream(const std::vector<UIVertex>& triangles) {
@@ -31,12 +31,12 @@ public:
     int currentVertCount() const { return static_cast<int>(stream_.size()); }
     const std::vector<UIVertex>& stream() const { return stream_; }
 
-private:
+  private:
     std::vector<UIVertex> stream_;
 };
 
 class IMeshModifier {
-public:
+  public:
     virtual ~IMeshModifier() = default;
     virtual void ModifyMesh(VertexHelper& vh) = 0;
 };

@@ -15,7 +15,7 @@
 namespace rewards {
 
 class BubbleView : public framework::QvViewBase {
-public:
+  public:
     // The bubble object copied for new bubbles (set in the template).
     platform::Handle<platform::GameObject> bubbleTemplate;
 
@@ -33,7 +33,7 @@ public:
     std::size_t pooled() const { return pool_.size(); }
     bool counting() const { return timer_ != nullptr; }
 
-protected:
+  protected:
     struct Schedule {
         bool isOpen = false;
         int beginLevel = 0;  // 0: no gate
@@ -51,7 +51,7 @@ protected:
 
     FloatBubbleBase::DeadCallback RecycleCallback();
 
-private:
+  private:
     bool Room() const;
 
     std::deque<platform::Handle<FloatBubbleBase>> pool_;

@@ -8,7 +8,7 @@
 namespace rewards {
 
 class FloatBubble : public FloatBubbleBase {
-public:
+  public:
     static constexpr const char* kVideoScene = "float_video";
     static constexpr const char* kInterstitialScene = "float_ins";
 

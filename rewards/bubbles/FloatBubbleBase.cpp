@@ -80,7 +80,8 @@ void FloatBubbleBase::GrantReward() {
     const Vector3 at = Transform::Of(gameObject()).position();
     game::CurrencyManager::AddCurrency(CurrencyFormat::kCashType, paid, [paid, at] {
         framework::EventBus::TriggerEvent<framework::CurrencyToastLevel, Vector3, double>(
-            framework::GameEventId::CurrencyGained, framework::CurrencyToastLevel::Level1, at, paid);
+            framework::GameEventId::CurrencyGained, framework::CurrencyToastLevel::Level1, at,
+            paid);
     });
     Dead();
 }

@@ -15,7 +15,7 @@
 namespace rewards {
 
 class FloatBubbleBase : public platform::Component {
-public:
+  public:
     using DeadCallback = std::function<void(FloatBubbleBase&)>;
     // A frame longer than this moves nothing.
     static constexpr double kMaxStepSeconds = 0.5;
@@ -43,7 +43,7 @@ public:
 
     bool adUnderWay() const { return adUnderWay_; }
 
-protected:
+  protected:
     // Binds the bubble's button, keeps the callback, shows the amount.
     void Setup(DeadCallback onDead, double drawnAmount);
     virtual void OnPlay() {}
@@ -53,7 +53,7 @@ protected:
 
     bool adUnderWay_ = false;
 
-private:
+  private:
     DeadCallback onDead_;
 };
 

@@ -16,7 +16,9 @@ BubbleView::Schedule FloatBubbleView::schedule() const {
     return {config.isOpen, 0, config.beginSeconds, config.interval, config.max, config.dailyLimit};
 }
 
-int FloatBubbleView::TodayTaps() const { return framework::LocalData::GetTodayClickFloatBubbleCount(); }
+int FloatBubbleView::TodayTaps() const {
+    return framework::LocalData::GetTodayClickFloatBubbleCount();
+}
 
 FloatBubbleBase* FloatBubbleView::InitCopy(platform::GameObject& copy) {
     auto* bubble = copy.GetComponent<FloatBubble>();

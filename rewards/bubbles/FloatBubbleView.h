@@ -7,10 +7,10 @@
 namespace rewards {
 
 class FloatBubbleView : public BubbleView {
-public:
+  public:
     framework::FloatBubbleConfig config;
 
-protected:
+  protected:
     void LoadConfig() override;
     Schedule schedule() const override;
     int TodayTaps() const override;

@@ -9,12 +9,12 @@
 #include "game/core/GameHost.h"
 #include "game/economy/AdHelper.h"
 #include "game/economy/CurrencyManager.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/media/AudioPlayer.h"
 #include "platform/scene/Transform.h"
 #include "rewards/claim/H5AdScenes.h"
 #include "sdk/core/QueltSDK.h"
-#include "platform/core/Engine.h"
-#include "platform/media/AudioPlayer.h"
 
 namespace rewards {
 
@@ -45,7 +45,8 @@ void H5Entrance::Start() {
 
 void H5Entrance::StartCountdown() {
     amount = config.RandomReward(engine().random());
-    if (auto* text = TMP_NMReward.get()) text->SetText(CurrencyFormat::FormatWithIcon(amount, CurrencyFormat::kCashType));
+    if (auto* text = TMP_NMReward.get())
+        text->SetText(CurrencyFormat::FormatWithIcon(amount, CurrencyFormat::kCashType));
     Handle<H5Entrance> self(this);
     timer_ = framework::Timer::Create(
         1, -1,
@@ -127,7 +128,8 @@ void H5Entrance::GrantReward() {
     const platform::Vector3 at = platform::Transform::Of(gameObject()).position();
     game::CurrencyManager::AddCurrency(CurrencyFormat::kCashType, paid, [paid, at] {
         framework::EventBus::TriggerEvent<framework::CurrencyToastLevel, platform::Vector3, double>(
-            framework::GameEventId::CurrencyGained, framework::CurrencyToastLevel::Level1, at, paid);
+            framework::GameEventId::CurrencyGained, framework::CurrencyToastLevel::Level1, at,
+            paid);
     });
     ShowButton(btn, false);
     StartCountdown();

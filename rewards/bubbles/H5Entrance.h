@@ -17,7 +17,7 @@
 namespace rewards {
 
 class H5Entrance : public platform::Component {
-public:
+  public:
     // --- set in the template
     platform::Handle<platform::ui::Animator> Animator_Button_NMEnter;
     platform::Handle<platform::ui::Button> btn;
@@ -38,7 +38,7 @@ public:
 
     bool counting() const { return timer_ != nullptr; }
 
-private:
+  private:
     std::shared_ptr<framework::Timer> timer_;
     // A web ad or its video is under way, or the shown entrance has paid.
     bool adUnderWay_ = false;

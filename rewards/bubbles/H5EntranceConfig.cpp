@@ -12,7 +12,8 @@ using framework::json_fields::Read;
 
 double H5EntranceConfig::RandomReward(platform::Random& random) const {
     // The same draw as the cash bubbles'.
-    return framework::FloatBubbleConfig{.rewardAmount = rewardAmount, .difference = difference}.GetBubbleReward(random);
+    return framework::FloatBubbleConfig{.rewardAmount = rewardAmount, .difference = difference}
+        .GetBubbleReward(random);
 }
 
 void from_json(const nlohmann::json& j, H5EntranceConfig& c) {

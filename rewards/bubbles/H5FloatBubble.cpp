@@ -2,9 +2,9 @@
 
 #include "framework/data/LocalData.h"
 #include "game/economy/AdHelper.h"
+#include "platform/core/Engine.h"
 #include "rewards/claim/H5AdScenes.h"
 #include "sdk/core/QueltSDK.h"
-#include "platform/core/Engine.h"
 
 namespace rewards {
 
@@ -15,7 +15,9 @@ void H5FloatBubble::Init(DeadCallback onDead, const H5FloatBubbleConfig& bubbleC
     Setup(std::move(onDead), config.RandomReward(engine().random()));
 }
 
-void H5FloatBubble::OnPlay() { sdk::Analytics::Track("h5ad_show", sdk::TrackArgs{"ad_id", H5AdScenes::Float}); }
+void H5FloatBubble::OnPlay() {
+    sdk::Analytics::Track("h5ad_show", sdk::TrackArgs{"ad_id", H5AdScenes::Float});
+}
 
 void H5FloatBubble::OnBubbleClick() {
     LocalData::SetTodayClickH5FloatBubbleCount(LocalData::GetTodayClickH5FloatBubbleCount() + 1);

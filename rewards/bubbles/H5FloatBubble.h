@@ -8,14 +8,14 @@
 namespace rewards {
 
 class H5FloatBubble : public FloatBubbleBase {
-public:
+  public:
     H5FloatBubbleConfig config;
 
     void Init(DeadCallback onDead, const H5FloatBubbleConfig& bubbleConfig);
     void OnBubbleClick() override;
     void ShowFallbackVideo();
 
-protected:
+  protected:
     void OnPlay() override;
 };
 

@@ -8,15 +8,19 @@
 namespace rewards {
 
 void H5FloatBubbleView::LoadConfig() {
-    config = sdk::QueltSDK::Instance().GetObjectConfig<H5FloatBubbleConfig>("h5Control", "floatBubble");
+    config =
+        sdk::QueltSDK::Instance().GetObjectConfig<H5FloatBubbleConfig>("h5Control", "floatBubble");
     platform::Log::Info(std::string("H5气泡开启：") + (config.isOpen ? "True" : "False"));
 }
 
 BubbleView::Schedule H5FloatBubbleView::schedule() const {
-    return {config.isOpen, config.beginLevel, config.beginSeconds, config.interval, config.max, config.dailyLimit};
+    return {config.isOpen,   config.beginLevel, config.beginSeconds,
+            config.interval, config.max,        config.dailyLimit};
 }
 
-int H5FloatBubbleView::TodayTaps() const { return framework::LocalData::GetTodayClickH5FloatBubbleCount(); }
+int H5FloatBubbleView::TodayTaps() const {
+    return framework::LocalData::GetTodayClickH5FloatBubbleCount();
+}
 
 FloatBubbleBase* H5FloatBubbleView::InitCopy(platform::GameObject& copy) {
     auto* bubble = copy.GetComponent<H5FloatBubble>();

@@ -8,10 +8,10 @@
 namespace rewards {
 
 class H5FloatBubbleView : public BubbleView {
-public:
+  public:
     H5FloatBubbleConfig config;
 
-protected:
+  protected:
     void LoadConfig() override;
     Schedule schedule() const override;
     int TodayTaps() const override;

@@ -5,9 +5,9 @@
 #include "framework/money/CurrencyFormat.h"
 #include "framework/text/AnalyticsEvents.h"
 #include "framework/text/SoundNames.h"
+#include "platform/core/Engine.h"
 #include "platform/ui/RichText.h"
 #include "rewards/claim/H5AdScenes.h"
-#include "platform/core/Engine.h"
 
 namespace rewards {
 
@@ -37,12 +37,14 @@ void CollectCashChessView::OnOpening() {
     sdk::Analytics::Track(AnalyticsEvents::game_dollar_show, sdk::TrackArgs{"result", result});
 }
 
-double CollectCashChessView::DrawAmount() { return GameConfigs::gameReward.cashChess.GetReward(engine().random()); }
+double CollectCashChessView::DrawAmount() {
+    return GameConfigs::gameReward.cashChess.GetReward(engine().random());
+}
 
 void CollectCashChessView::ShowAmount() {
     if (binder)
-        binder->SetText<platform::ui::RichText>("TMP_Reward",
-                                                CurrencyFormat::FormatWithIcon(amount, CurrencyFormat::kCashType));
+        binder->SetText<platform::ui::RichText>(
+            "TMP_Reward", CurrencyFormat::FormatWithIcon(amount, CurrencyFormat::kCashType));
 }
 
 int CollectCashChessView::FreeClaimsUsed() const { return LocalData::GetCashChessAdVideoFree(); }

@@ -8,13 +8,13 @@
 namespace rewards {
 
 class CollectCashChessView : public RewardClaimView {
-public:
+  public:
     CollectCashChessView();
 
     // The view's show count after this opening.
     int result = 0;
 
-protected:
+  protected:
     void OnOpening() override;
     double DrawAmount() override;
     void ShowAmount() override;

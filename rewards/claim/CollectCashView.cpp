@@ -7,9 +7,9 @@
 #include "game/core/GameHost.h"
 #include "game/economy/CurrencyManager.h"
 #include "platform/core/Log.h"
+#include "platform/media/AudioPlayer.h"
 #include "platform/scene/Vector3.h"
 #include "platform/ui/RichText.h"
-#include "platform/media/AudioPlayer.h"
 
 namespace rewards {
 
@@ -35,8 +35,8 @@ void CollectCashView::InitView(double prize) {
     BindViews();
     amount = prize;
     if (binder_)
-        binder_->SetText<platform::ui::RichText>("TMP_Reward",
-                                                 CurrencyFormat::FormatWithIcon(amount, CurrencyFormat::kCashType));
+        binder_->SetText<platform::ui::RichText>(
+            "TMP_Reward", CurrencyFormat::FormatWithIcon(amount, CurrencyFormat::kCashType));
 }
 
 void CollectCashView::OnClaimClick() {
@@ -47,8 +47,8 @@ void CollectCashView::OnClaimClick() {
     const double paid = amount;
     game::CurrencyManager::AddCurrency(CurrencyFormat::kCashType, paid, [paid] {
         framework::EventBus::TriggerEvent<framework::CurrencyToastLevel, platform::Vector3, double>(
-            framework::GameEventId::CurrencyGained, framework::CurrencyToastLevel::Level3, platform::Vector3(0, 0, 0),
-            paid);
+            framework::GameEventId::CurrencyGained, framework::CurrencyToastLevel::Level3,
+            platform::Vector3(0, 0, 0), paid);
     });
     Report(framework::ViewState::BusinessCompleted);
     if (animator_) animator_->SetTrigger("close");

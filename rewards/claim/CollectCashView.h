@@ -10,14 +10,14 @@
 namespace rewards {
 
 class CollectCashView : public framework::QvView<CollectCashView> {
-public:
+  public:
     double amount = 0;
 
     // Run by the opener once the view is shown.
     void InitView(double prize);
     void OnClaimClick();
 
-private:
+  private:
     void BindViews();
 
     framework::PrefabBinder* binder_ = nullptr;

@@ -7,13 +7,13 @@
 #include "framework/money/CurrencyFormat.h"
 #include "framework/text/AnalyticsEvents.h"
 #include "framework/text/SoundNames.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/media/Localization.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RichText.h"
 #include "rewards/claim/H5AdScenes.h"
-#include "platform/core/Engine.h"
 
 namespace rewards {
 
@@ -79,10 +79,13 @@ void CollectChestView::StartPointer() {
     if (multiples_) {
         const std::size_t slots = multiples_->childCount();
         if (slots > multipleValue.size())
-            platform::Log::Error("CollectChestView: " + std::to_string(slots) + " multiplier slots for " +
-                                 std::to_string(multipleValue.size()) + " multipliers");
+            platform::Log::Error("CollectChestView: " + std::to_string(slots) +
+                                 " multiplier slots for " + std::to_string(multipleValue.size()) +
+                                 " multipliers");
         for (std::size_t i = 0; i < slots && i < multipleValue.size(); ++i)
-            if (auto* label = multiples_->GetChild(i).gameObject().GetComponentInChildren<platform::ui::Label>(true))
+            if (auto* label = multiples_->GetChild(i)
+                                  .gameObject()
+                                  .GetComponentInChildren<platform::ui::Label>(true))
                 label->SetText("x" + Localization::ToText(multipleValue[i]));
     }
     if (!pointer_) return;
@@ -112,8 +115,9 @@ void CollectChestView::StopPointer() { pointerTween_.Pause(); }
 
 void CollectChestView::ShowPointerReward() {
     if (binder)
-        binder->SetText<RichText>(
-            "TMP_Reward", CurrencyFormat::FormatWithIcon(amount * GetPointerMultiple(), CurrencyFormat::kCashType));
+        binder->SetText<RichText>("TMP_Reward",
+                                  CurrencyFormat::FormatWithIcon(amount * GetPointerMultiple(),
+                                                                 CurrencyFormat::kCashType));
 }
 
 float CollectChestView::GetPointerMultiple() const {
@@ -153,18 +157,20 @@ void CollectChestView::MultipleValueAnim(const std::vector<float>& values) {
             .Append(Tweens::Scale(lt, 0.8f, 0.05))
             .Append(Tweens::Scale(lt, 1.5f, 0.1))
             .Append(Tweens::Scale(lt, 1.0f, 0.1))
-            .Append(Tweens::Fade([labelHandle] {
-                                     auto* l = labelHandle.get();
-                                     return l ? l->alpha() : 0.0f;
-                                 },
-                                 [labelHandle](float a) {
-                                     if (auto* l = labelHandle.get()) l->SetAlpha(a);
-                                 },
-                                 0, 0.1, label))
+            .Append(Tweens::Fade(
+                [labelHandle] {
+                    auto* l = labelHandle.get();
+                    return l ? l->alpha() : 0.0f;
+                },
+                [labelHandle](float a) {
+                    if (auto* l = labelHandle.get()) l->SetAlpha(a);
+                },
+                0, 0.1, label))
             .AppendCallback([self, t] {
                 if (auto* v = self.get())
                     v->binder->SetText<RichText>(
-                        "TMP_Reward", CurrencyFormat::FormatWithIcon(v->amount * t, CurrencyFormat::kCashType));
+                        "TMP_Reward",
+                        CurrencyFormat::FormatWithIcon(v->amount * t, CurrencyFormat::kCashType));
             })
             .Append(Tweens::Scale(rt, 1.3f, 0.1))
             .Append(Tweens::Scale(rt, 1.0f, 0.05));

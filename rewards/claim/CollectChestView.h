@@ -13,7 +13,7 @@
 namespace rewards {
 
 class CollectChestView : public RewardClaimView {
-public:
+  public:
     // The pointer swings between +kPointerReach and -kPointerReach local x.
     static constexpr float kPointerReach = 250;
     static constexpr float kFirstMoveSeconds = 0.8f;
@@ -37,7 +37,7 @@ public:
 
     platform::ui::RectTransform* pointer() const { return pointer_; }
 
-protected:
+  protected:
     void BindViews() override;
     void OnOpening() override;
     double DrawAmount() override;
@@ -51,7 +51,7 @@ protected:
     void OnOpened() override { StartPointer(); }
     void OnCloseTapped() override;
 
-private:
+  private:
     void ShowPointerReward();
 
     platform::ui::RectTransform* pointer_ = nullptr;

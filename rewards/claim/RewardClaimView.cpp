@@ -10,10 +10,10 @@
 #include "game/economy/AdHelper.h"
 #include "game/economy/CurrencyManager.h"
 #include "platform/core/Log.h"
+#include "platform/media/AudioPlayer.h"
 #include "platform/media/Localization.h"
 #include "platform/scene/Vector3.h"
 #include "sdk/core/QueltSDK.h"
-#include "platform/media/AudioPlayer.h"
 
 namespace rewards {
 
@@ -27,7 +27,8 @@ namespace {
 constexpr float kAdFailToastSeconds = 1;
 
 void ShowAdFailToast() {
-    game::GameHost::Current().ShowToast(framework::LocalizedTexts::Toast::LoadAdFail(), kAdFailToastSeconds);
+    game::GameHost::Current().ShowToast(framework::LocalizedTexts::Toast::LoadAdFail(),
+                                        kAdFailToastSeconds);
 }
 
 }  // namespace
@@ -36,7 +37,9 @@ void RewardClaimView::Show(const platform::Component* c, bool on) {
     if (c) c->gameObject().SetActive(on);
 }
 
-void RewardClaimView::PlaySound(const char* clip) const { platform::media::AudioPlayer::Shared().PlaySound(clip); }
+void RewardClaimView::PlaySound(const char* clip) const {
+    platform::media::AudioPlayer::Shared().PlaySound(clip);
+}
 
 void RewardClaimView::BindViews() {
     binder = gameObject().GetComponent<framework::PrefabBinder>();
@@ -103,10 +106,11 @@ void RewardClaimView::ChooseWebAd() {
     const int delay = entry->rewardDelay;
     using platform::media::Localization;
     std::string text =
-        delay >= 60 ? Localization::FormatText(framework::LocalizedTexts::CollectChestView::H5BtnMin(),
-                                               {Localization::ToText(static_cast<float>(delay) / 60.0f)})
-                    : Localization::FormatText(framework::LocalizedTexts::CollectChestView::H5BtnSec(),
-                                               {Localization::ToText(delay)});
+        delay >= 60
+            ? Localization::FormatText(framework::LocalizedTexts::CollectChestView::H5BtnMin(),
+                                       {Localization::ToText(static_cast<float>(delay) / 60.0f)})
+            : Localization::FormatText(framework::LocalizedTexts::CollectChestView::H5BtnSec(),
+                                       {Localization::ToText(delay)});
     if (h5NeedTimeText) h5NeedTimeText->SetText(std::move(text));
     sdk::Analytics::Track("h5ad_show", sdk::TrackArgs{"ad_id", settings_.webAdScene});
 }

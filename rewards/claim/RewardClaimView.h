@@ -22,7 +22,7 @@
 namespace rewards {
 
 class RewardClaimView : public framework::QvViewBase {
-public:
+  public:
     static constexpr float kCloseButtonDelay = 3;
     static constexpr const char* kCloseTrigger = "close";
     static constexpr const char* kOpenChestTrigger = "openChest";
@@ -43,18 +43,18 @@ public:
     // Paid, or closed without pay: no button does anything any more.
     bool settled() const { return settled_; }
 
-protected:
+  protected:
     struct Settings {
-        const char* sound;            // when the view opens
-        const char* clickEvent;       // the claim and web-ad buttons
-        const char* closeEvent;       // the close button
+        const char* sound;       // when the view opens
+        const char* clickEvent;  // the claim and web-ad buttons
+        const char* closeEvent;  // the close button
         const char* videoScene;
         const char* interstitialScene;
         const char* webAdScene;
         framework::CurrencyToastLevel toastLevel;
-        const char* claimTrigger;       // after a claim
+        const char* claimTrigger;        // after a claim
         const char* webAdRewardTrigger;  // after a web ad's reward
-        bool payWhenClosed;             // amount x 1 on the close button and on a web ad closed early
+        bool payWhenClosed;  // amount x 1 on the close button and on a web ad closed early
         const char* animatorName;
     };
     explicit RewardClaimView(Settings settings) : settings_(settings) {}
@@ -90,7 +90,7 @@ protected:
     void PlaySound(const char* clip) const;
     static void Show(const platform::Component* c, bool on);
 
-private:
+  private:
     void ChooseWebAd();
     // Credits amount x multiplier once and plays the trigger; later calls do nothing.
     void Settle(float multiplier, const char* trigger);

@@ -44,8 +44,10 @@ double WinView::DrawAmount() { return config.GetReward(engine().random()); }
 
 void WinView::ShowAmount() {
     if (!binder) return;
-    const std::string multiplied = CurrencyFormat::FormatWithIcon(amount * multiply, CurrencyFormat::kCashType);
-    binder->SetText<RichText>("TMP_Reward", CurrencyFormat::FormatWithIcon(amount, CurrencyFormat::kCashType));
+    const std::string multiplied =
+        CurrencyFormat::FormatWithIcon(amount * multiply, CurrencyFormat::kCashType);
+    binder->SetText<RichText>("TMP_Reward",
+                              CurrencyFormat::FormatWithIcon(amount, CurrencyFormat::kCashType));
     binder->SetText<RichText>("TMP_MulReward", multiplied);
     binder->SetText<RichText>("TMP_H5MulReward", multiplied);
     binder->SetText<RichText>("TMP_Double", "X" + platform::media::Localization::ToText(multiply));
@@ -56,7 +58,9 @@ void WinView::SetFreeClaimsUsed(int used) { LocalData::SetPassAdVideoFree(used);
 
 sdk::TrackArgs WinView::EventArgs() const { return sdk::TrackArgs{"level", LocalData::GetLevel()}; }
 
-void WinView::OnOpened() { platform::Log::Info(std::string("WinView useWebAd: ") + (useWebAd ? "true" : "false")); }
+void WinView::OnOpened() {
+    platform::Log::Info(std::string("WinView useWebAd: ") + (useWebAd ? "true" : "false"));
+}
 
 void WinView::Close() {
     if (closed()) return;

@@ -9,7 +9,7 @@
 namespace rewards {
 
 class WinView : public RewardClaimView {
-public:
+  public:
     WinView();
 
     framework::PassLevelConfig config;
@@ -17,7 +17,7 @@ public:
 
     void Close() override;
 
-protected:
+  protected:
     void BindViews() override;
     double DrawAmount() override;
     void ShowAmount() override;

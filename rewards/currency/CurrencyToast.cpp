@@ -1,8 +1,7 @@
 #include "rewards/currency/CurrencyToast.h"
 
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "framework/data/EncryptedPrefs.h"
 #include "framework/data/LocalData.h"
@@ -20,9 +19,9 @@
 #include "platform/assets/Templates.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/media/AudioPlayer.h"
 #include "platform/tween/Tweens.h"
 #include "sdk/analytics/Analytics.h"
-#include "platform/media/AudioPlayer.h"
 
 namespace rewards {
 
@@ -43,7 +42,9 @@ using FlyListener = framework::EventCenter::Listener<CurrencyToastLevel, Vector3
 platform::Delegate<> BalanceListener(CurrencyToast* bar) {
     return platform::Delegate<>::Bind(bar, &CurrencyToast::RefreshBalance);
 }
-FlyListener CoinListener(CurrencyToast* bar) { return FlyListener::Bind(bar, &CurrencyToast::FlyCoin); }
+FlyListener CoinListener(CurrencyToast* bar) {
+    return FlyListener::Bind(bar, &CurrencyToast::FlyCoin);
+}
 platform::Delegate<> GuideListener(CurrencyToast* bar) {
     return platform::Delegate<>::Bind(bar, &CurrencyToast::CheckGuideWithdraw);
 }
@@ -104,7 +105,8 @@ void CurrencyToast::Init() {
     coinPool_.clear();
     RefreshBalance();
     game::CurrencyManager::AddCurrencyChangedListenerOnce(BalanceListener(this));
-    EventBus::AddListener<CurrencyToastLevel, Vector3, double>(GameEventId::CurrencyGained, CoinListener(this));
+    EventBus::AddListener<CurrencyToastLevel, Vector3, double>(GameEventId::CurrencyGained,
+                                                               CoinListener(this));
     game::GameScene::LoadLevelCompletedEvent.Add(GuideListener(this));
     subscribed_ = true;
 }
@@ -115,7 +117,7 @@ void CurrencyToast::OnDestroy() {
     game::CurrencyManager::RemoveCurrencyChangedListenerIfPresent(BalanceListener(this));
     try {
         EventBus::RemoveListener<CurrencyToastLevel, Vector3, double>(GameEventId::CurrencyGained,
-                                                                     CoinListener(this));
+                                                                      CoinListener(this));
     } catch (const std::exception& e) {
         platform::Log::Error(std::string("CurrencyToast: ") + e.what());
     }
@@ -147,7 +149,8 @@ GameObject* CurrencyToast::TakeCoin() {
 void CurrencyToast::FlyCoin(CurrencyToastLevel level, Vector3 position, double amount) {
     auto& random = engine().random();
     const int coins = random.Range(2, 5) + 3 * static_cast<int>(level);
-    const Vector3 target = amountText_ ? Transform::Of(amountText_->gameObject()).position() : position;
+    const Vector3 target =
+        amountText_ ? Transform::Of(amountText_->gameObject()).position() : position;
     Handle<CurrencyToast> self(this);
     platform::Sequence outer = Tweens::NewSequence();
     for (int i = 0; i < coins; ++i) {
@@ -162,7 +165,8 @@ void CurrencyToast::FlyCoin(CurrencyToastLevel level, Vector3 position, double a
         Handle<GameObject> coinHandle(coin);
         platform::Sequence own = Tweens::NewSequence();
         own.Insert(0, Tweens::LocalRotate(t, Vector3(0, 0, r), kTiltSeconds))
-            .Insert(0, Tweens::Move(t, Vector3(position.x + dx, position.y + dy, position.z), kScatterSeconds)
+            .Insert(0, Tweens::Move(t, Vector3(position.x + dx, position.y + dy, position.z),
+                                    kScatterSeconds)
                            .SetEase(platform::Ease::OutQuint))
             .Insert(kTiltSeconds, Tweens::Move(t, target, kFlySeconds))
             .OnComplete([self, coinHandle] {
@@ -197,7 +201,8 @@ void CurrencyToast::Roll(double from, double to) {
                                           auto* bar = self.get();
                                           if (bar && bar->amountText_)
                                               bar->amountText_->SetText(
-                                                  CurrencyFormat::FormatWithIcon(v, CurrencyFormat::kCashType));
+                                                  CurrencyFormat::FormatWithIcon(
+                                                      v, CurrencyFormat::kCashType));
                                       }))
         .SetLink(this)
         .OnComplete([self] {
@@ -224,7 +229,8 @@ void CurrencyToast::UpdateProgress() {
     const auto& list = manager->Config().withdrawList;
     if (list.empty()) return;
     for (const auto& item : list) {
-        if (manager->GetWithdrawData(item.id).state != game::WithdrawState::Condition || seen.contains(item.id))
+        if (manager->GetWithdrawData(item.id).state != game::WithdrawState::Condition ||
+            seen.contains(item.id))
             continue;
         const std::array<int, 2>* collect = nullptr;
         for (const auto& task : item.task)
@@ -235,10 +241,12 @@ void CurrencyToast::UpdateProgress() {
         if (!collect) continue;
         const int target = (*collect)[1];
         // A target of 0 counts as reached rather than dividing by it.
-        fillAmount_ = target > 0 ? static_cast<float>(CurrencyFormat::GetCashBalance() / target) : 1.0f;
+        fillAmount_ =
+            target > 0 ? static_cast<float>(CurrencyFormat::GetCashBalance() / target) : 1.0f;
         if (fillImage_) fillImage_->SetFillAmount(fillAmount_);
         if (progressText_)
-            progressText_->SetText(CurrencyFormat::GetCashBalanceString() + "/" + std::to_string(target));
+            progressText_->SetText(CurrencyFormat::GetCashBalanceString() + "/" +
+                                   std::to_string(target));
         if (buttonAnimator_) buttonAnimator_->SetTrigger(fillAmount_ >= 1 ? "breathe" : "stop");
         curShowId_ = item.id;
         return;
@@ -261,7 +269,8 @@ void CurrencyToast::OnCashOutClick() {
 }
 
 void CurrencyToast::CheckGuideWithdraw() {
-    if (framework::LocalData::GetLevel() != game::WithdrawManager::Instance()->Config().guideLevel ||
+    if (framework::LocalData::GetLevel() !=
+            game::WithdrawManager::Instance()->Config().guideLevel ||
         !framework::LocalData::GetGuideWithdraw())
         return;
     framework::LocalData::SetGuideWithdraw(false);

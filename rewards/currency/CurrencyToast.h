@@ -26,7 +26,7 @@
 namespace rewards {
 
 class CurrencyToast : public platform::Component {
-public:
+  public:
     // Withdraw item ids that no longer drive the bar (an encrypted JSON object id -> 0).
     static constexpr const char* kCashBtnBreatheKey = "CashBtnBreathe";
     static constexpr const char* kWithdrawViewName = "WithdrawView";
@@ -37,7 +37,8 @@ public:
 
     // The first cash-out guide, shown over the game root: (the game root's rectangle, the
     // cash-out button). The tutorial guide installs it; without one the guide is only logged.
-    using GuidePresenter = std::function<void(platform::ui::RectTransform& parent, platform::ui::Button& target)>;
+    using GuidePresenter =
+        std::function<void(platform::ui::RectTransform& parent, platform::ui::Button& target)>;
     static inline GuidePresenter showGuide;
 
     // The coin copied for a fly (set in the template).
@@ -70,7 +71,7 @@ public:
     static std::map<int, int> LoadCashBtnBreathe();
     static void SaveCashBtnBreathe(const std::map<int, int>& seen);
 
-private:
+  private:
     void BindViews();
     platform::GameObject* TakeCoin();
 

@@ -11,13 +11,13 @@
 namespace rewards {
 
 class WheelItem : public platform::Component {
-public:
+  public:
     framework::WheelItemConfig config;
 
     void Init(const framework::WheelItemConfig& item);
     void Settle();
 
-private:
+  private:
     void BindViews();
 
     framework::PrefabBinder* binder_ = nullptr;

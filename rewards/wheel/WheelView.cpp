@@ -6,11 +6,11 @@
 #include "framework/text/AnalyticsEvents.h"
 #include "framework/text/SoundNames.h"
 #include "game/core/GameHost.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/media/AudioPlayer.h"
 #include "platform/tween/Tweens.h"
 #include "sdk/analytics/Analytics.h"
-#include "platform/core/Engine.h"
-#include "platform/media/AudioPlayer.h"
 
 namespace rewards {
 
@@ -42,9 +42,10 @@ void WheelView::Start() {
 void WheelView::RefreshView() {
     const auto& configured = framework::GameConfigs::wheel.wheelItemConfig;
     if (configured.size() != items_.size())
-        platform::Log::Warning("WheelView: " + std::to_string(configured.size()) + " wheel entries for " +
-                               std::to_string(items_.size()) + " sectors");
-    for (std::size_t i = 0; i < configured.size() && i < items_.size(); ++i) items_[i]->Init(configured[i]);
+        platform::Log::Warning("WheelView: " + std::to_string(configured.size()) +
+                               " wheel entries for " + std::to_string(items_.size()) + " sectors");
+    for (std::size_t i = 0; i < configured.size() && i < items_.size(); ++i)
+        items_[i]->Init(configured[i]);
 }
 
 void WheelView::OnSpinClick() {
@@ -54,7 +55,8 @@ void WheelView::OnSpinClick() {
 }
 
 float WheelView::EndAngle(float z, int index, int jitter) const {
-    return static_cast<float>(jitter) + 360.0f - z + (z + angles[static_cast<std::size_t>(index)] - turns * 360.0f);
+    return static_cast<float>(jitter) + 360.0f - z +
+           (z + angles[static_cast<std::size_t>(index)] - turns * 360.0f);
 }
 
 void WheelView::Spin() {
@@ -73,9 +75,10 @@ void WheelView::Spin() {
     const float end = EndAngle(z, index, jitter);
     Handle<WheelView> self(this);
     spin_ = platform::Tweens::NewSequence();
-    spin_.Insert(0, platform::Tweens::LocalRotate(*wheel_, platform::Vector3(0, 0, end), duration,
-                                                  platform::RotateMode::FastBeyond360)
-                        .SetEase(platform::Ease::OutQuad))
+    spin_
+        .Insert(0, platform::Tweens::LocalRotate(*wheel_, platform::Vector3(0, 0, end), duration,
+                                                 platform::RotateMode::FastBeyond360)
+                       .SetEase(platform::Ease::OutQuad))
         .SetLink(this)
         .OnComplete([self, index] {
             auto* v = self.get();

@@ -17,11 +17,12 @@
 namespace rewards {
 
 class WheelView : public framework::QvView<WheelView> {
-public:
+  public:
     int turns = 4;
     float duration = 3;
     // The resting angle (degrees about z) that puts item i under the pointer.
-    static constexpr std::array<float, 7> angles = {0, 42.5f, 97.5f, 152.5f, 207.5f, 262.5f, 317.5f};
+    static constexpr std::array<float, 7> angles = {0,      42.5f,  97.5f, 152.5f,
+                                                    207.5f, 262.5f, 317.5f};
 
     void Start() override;
     void RefreshView();
@@ -35,7 +36,7 @@ public:
     platform::ui::RectTransform* wheel() const { return wheel_; }
     platform::ui::Button* spinButton() const { return spinButton_; }
 
-private:
+  private:
     void BindViews();
 
     framework::PrefabBinder* binder_ = nullptr;

@@ -1,12 +1,11 @@
 // The mirror effect's geometry: halves and quarters of simple images, sliced borders,
 // tiled texture flips, and when it asks for a rebuild.
 
-#include "framework/ui/Mirror.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
+#include "framework/ui/Mirror.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -27,7 +26,7 @@ UIVertex V(float x, float y, float u = 0, float v = 0) {
 }
 
 class MirrorTest : public ::testing::Test {
-protected:
+  protected:
     MirrorTest() {
         auto* o = engine.CreateObject("Picture");
         auto& rt = platform::ui::RectTransform::Of(*o);
@@ -79,7 +78,8 @@ TEST_F(MirrorTest, VerticalAndQuarterCoverTheirHalvesAndAllFourQuarters) {
     EXPECT_EQ(out[1].position.x, -100);
 
     mirror->m_MirrorType = MirrorType::Quarter;
-    const std::vector<UIVertex> quad = {V(-100, -50), V(-100, 50), V(100, 50), V(100, 50), V(100, -50), V(-100, -50)};
+    const std::vector<UIVertex> quad = {V(-100, -50), V(-100, 50), V(100, 50),
+                                        V(100, 50),   V(100, -50), V(-100, -50)};
     out = Run(quad, Simple());
     ASSERT_EQ(out.size(), 24u);
     int quarters[2][2] = {};

@@ -24,7 +24,7 @@ using framework::LocalData;
 using rewards::FloatBubbleBase;
 
 class BubblesTest : public ::testing::Test {
-protected:
+  protected:
     BubblesTest() {
         LocalData::SetLevel(1);
         auto& c = GameConfigs::floatBubble;
@@ -76,7 +76,7 @@ TEST_F(BubblesTest, BubblesAppearOnScheduleUpToMaxAndAPaidTapRestartsTheInterval
     EXPECT_LE(amount, 0.7 + 1e-9);
     tapped->gameObject().GetComponent<platform::ui::Button>()->Press();
     tapped->gameObject().GetComponent<platform::ui::Button>()->Press();  // hidden and dead: nothing
-    tapped->GrantReward();                                              // a late second reward: nothing
+    tapped->GrantReward();  // a late second reward: nothing
     EXPECT_EQ(world.ads.videos, std::vector<std::string>{"float_video"});
     EXPECT_NEAR(world.Balance(), amount, 1e-9);
     ASSERT_EQ(world.gains.size(), 1u);
@@ -96,7 +96,8 @@ TEST_F(BubblesTest, BubblesAppearOnScheduleUpToMaxAndAPaidTapRestartsTheInterval
 }
 
 TEST_F(BubblesTest, TheDayTapsAndTheBubblesOnScreenStayWithinTheDailyLimit) {
-    LocalData::GetTodayClickFloatBubbleCount();  // today's entry first: a write on a new day counts 1
+    LocalData::GetTodayClickFloatBubbleCount();  // today's entry first: a write on a new day counts
+                                                 // 1
     LocalData::SetTodayClickFloatBubbleCount(4);
     auto* view = OpenBubbles<rewards::FloatBubbleView>();
     Seconds(100);
@@ -119,7 +120,8 @@ TEST_F(BubblesTest, AFailedAdLeavesTheBubbleAndCountsTheTap) {
     EXPECT_FALSE(bubble->dead);
     EXPECT_EQ(view->alive, 1);
     EXPECT_EQ(LocalData::GetTodayClickFloatBubbleCount(), 1);
-    EXPECT_EQ(world.host.toasts, std::vector<std::string>{framework::LocalizedTexts::Toast::LoadAdFail()});
+    EXPECT_EQ(world.host.toasts,
+              std::vector<std::string>{framework::LocalizedTexts::Toast::LoadAdFail()});
 
     // While an ad is under way a second tap starts nothing.
     world.ads.interstitial = AdAnswer::Wait;
@@ -169,14 +171,16 @@ TEST_F(BubblesTest, ClosedBubblesNeverCount) {
 }
 
 TEST_F(BubblesTest, WebAdBubblesWaitForTheirLevelThenPayAfterTheWebAd) {
-    world.SetSdkModules({{"h5Control", {{"floatBubble", {{"isOpen", true},
-                                                         {"beginLevel", 3},
-                                                         {"beginSeconds", 10},
-                                                         {"interval", 30},
-                                                         {"max", 1},
-                                                         {"dailyLimit", 5},
-                                                         {"rewardAmount", 0.5},
-                                                         {"difference", 0}}}}}});
+    world.SetSdkModules({{"h5Control",
+                          {{"floatBubble",
+                            {{"isOpen", true},
+                             {"beginLevel", 3},
+                             {"beginSeconds", 10},
+                             {"interval", 30},
+                             {"max", 1},
+                             {"dailyLimit", 5},
+                             {"rewardAmount", 0.5},
+                             {"difference", 0}}}}}});
     auto* view = OpenBubbles<rewards::H5FloatBubbleView>();
     Seconds(60);
     EXPECT_EQ(view->alive, 0);
@@ -199,15 +203,17 @@ TEST_F(BubblesTest, WebAdBubblesWaitForTheirLevelThenPayAfterTheWebAd) {
 }
 
 class EntranceTest : public BubblesTest {
-protected:
+  protected:
     rewards::H5Entrance* MakeEntrance(int dailyLimit = 2) {
-        world.SetSdkModules({{"h5Control", {{"entrance", {{"isOpen", true},
-                                                          {"beginLevel", 1},
-                                                          {"beginSeconds", 5},
-                                                          {"interval", 20},
-                                                          {"dailyLimit", dailyLimit},
-                                                          {"rewardAmount", 1},
-                                                          {"difference", 0}}}}}});
+        world.SetSdkModules({{"h5Control",
+                              {{"entrance",
+                                {{"isOpen", true},
+                                 {"beginLevel", 1},
+                                 {"beginSeconds", 5},
+                                 {"interval", 20},
+                                 {"dailyLimit", dailyLimit},
+                                 {"rewardAmount", 1},
+                                 {"difference", 0}}}}}});
         platform::GameObject* o = world.Make("H5Entrance");
         world.Frames(1);
         return o ? o->GetComponent<rewards::H5Entrance>() : nullptr;

@@ -32,7 +32,9 @@ using rewards::RewardClaimView;
 using rewards::WinView;
 
 // A fixed amount (no spread) for every claim.
-std::vector<framework::RewardTier> Fixed(double reward) { return {{framework::RewardTier::kOpenEnded, reward, 0}}; }
+std::vector<framework::RewardTier> Fixed(double reward) {
+    return {{framework::RewardTier::kOpenEnded, reward, 0}};
+}
 
 platform::ui::Button* ButtonOf(RewardClaimView* view, const char* name) {
     auto* o = view->gameObject().Find(name);
@@ -44,7 +46,7 @@ bool Shown(RewardClaimView* view, const char* name) {
 }
 
 class ClaimViewsTest : public ::testing::Test {
-protected:
+  protected:
     ClaimViewsTest() {
         auto& r = GameConfigs::gameReward;
         r.passLevel.passLevelReward = Fixed(0.5);
@@ -150,7 +152,8 @@ TEST_F(ClaimViewsTest, AVideoClaimPaysAfterTheVideoAndAFailedVideoPaysNothing) {
         EXPECT_EQ(world.Balance(), before);
         EXPECT_TRUE(world.gains.empty());
         EXPECT_TRUE(Shown(view, "Panel/Button_Claim"));  // back, to try again
-        EXPECT_EQ(world.host.toasts, std::vector<std::string>{framework::LocalizedTexts::Toast::LoadAdFail()});
+        EXPECT_EQ(world.host.toasts,
+                  std::vector<std::string>{framework::LocalizedTexts::Toast::LoadAdFail()});
         EXPECT_FALSE(view->settled());
 
         world.ads.video = AdAnswer::Pay;
@@ -174,8 +177,8 @@ TEST_F(ClaimViewsTest, NoSecondPaymentWhileAVideoRunsOrAfterTheClaim) {
     world.ads.pendingDone();
     EXPECT_NEAR(world.Balance(), 1.5, 1e-9);
     EXPECT_FALSE(Shown(view, "Panel/Button_Close"));  // gone with the payment
-    view->OnCloseClick();  // during the closing animation
-    world.ads.pendingDone();  // an ad that reports its reward twice
+    view->OnCloseClick();                             // during the closing animation
+    world.ads.pendingDone();                          // an ad that reports its reward twice
     EXPECT_NEAR(world.Balance(), 1.5, 1e-9);
     EXPECT_EQ(world.gains.size(), 1u);
 }
@@ -216,8 +219,12 @@ TEST_F(ClaimViewsTest, ALowRevenueOffersTheWebAdOnceAndItsRewardPays) {
     EXPECT_TRUE(Shown(view, "Panel/Button_H5Claim"));
     EXPECT_FALSE(Shown(view, "Panel/Button_Claim"));
     using platform::media::Localization;
-    EXPECT_EQ(view->gameObject().Find("Panel/Button_H5Claim/Text_H5NeedTime")->GetComponent<platform::ui::Text>()->text(),
-              Localization::FormatText(framework::LocalizedTexts::CollectChestView::H5BtnMin(), {"1.5"}));
+    EXPECT_EQ(
+        view->gameObject()
+            .Find("Panel/Button_H5Claim/Text_H5NeedTime")
+            ->GetComponent<platform::ui::Text>()
+            ->text(),
+        Localization::FormatText(framework::LocalizedTexts::CollectChestView::H5BtnMin(), {"1.5"}));
 
     ButtonOf(view, "Panel/Button_H5Claim")->Press();
     view->OnH5ClaimClick();
@@ -236,8 +243,12 @@ TEST_F(ClaimViewsTest, ALowRevenueOffersTheWebAdOnceAndItsRewardPays) {
     world.webAds->next->rewardDelay = 30;
     auto* third = world.OpenReward<CollectCashChessView>();
     EXPECT_TRUE(third->useWebAd);
-    EXPECT_EQ(third->gameObject().Find("Panel/Button_H5Claim/Text_H5NeedTime")->GetComponent<platform::ui::Text>()->text(),
-              Localization::FormatText(framework::LocalizedTexts::CollectChestView::H5BtnSec(), {"30"}));
+    EXPECT_EQ(
+        third->gameObject()
+            .Find("Panel/Button_H5Claim/Text_H5NeedTime")
+            ->GetComponent<platform::ui::Text>()
+            ->text(),
+        Localization::FormatText(framework::LocalizedTexts::CollectChestView::H5BtnSec(), {"30"}));
 }
 
 TEST_F(ClaimViewsTest, AWebAdThatDoesNotOpenFallsBackToAVideoAndAnEarlyCloseFollowsTheKind) {
@@ -292,8 +303,12 @@ TEST_F(ClaimViewsTest, TheChestPointerPicksTheSlotUnderItAndSwings) {
         float x;
         float multiple;
     } cases[] = {
-        {{1, 2, 3, 2, 1}, 0, 3},   {{1, 2, 3, 2, 1}, 200, 1}, {{1, 2, 3, 2, 1}, -175, 1},
-        {{1, 2, 3, 2, 1}, -174, 2}, {{1, 2, 3, 2, 1}, 169, 2}, {{1, 2, 3}, 200, 3},
+        {{1, 2, 3, 2, 1}, 0, 3},
+        {{1, 2, 3, 2, 1}, 200, 1},
+        {{1, 2, 3, 2, 1}, -175, 1},
+        {{1, 2, 3, 2, 1}, -174, 2},
+        {{1, 2, 3, 2, 1}, 169, 2},
+        {{1, 2, 3}, 200, 3},
         {{}, 0, 1},  // no multipliers configured: x1 rather than a slot that is not there
     };
     for (const Case& c : cases) {
@@ -302,7 +317,9 @@ TEST_F(ClaimViewsTest, TheChestPointerPicksTheSlotUnderItAndSwings) {
         EXPECT_FLOAT_EQ(chest->GetPointerMultiple(), c.multiple) << c.x;
     }
     // The slot labels follow the multipliers.
-    auto* slot = chest->gameObject().Find("Panel/Bar/Multiples/Slot2/Label")->GetComponent<platform::ui::RichText>();
+    auto* slot = chest->gameObject()
+                     .Find("Panel/Bar/Multiples/Slot2/Label")
+                     ->GetComponent<platform::ui::RichText>();
     EXPECT_EQ(slot->text(), "x3");
 
     auto* swinging = [&] {
@@ -319,15 +336,18 @@ TEST_F(ClaimViewsTest, TheChestPointerPicksTheSlotUnderItAndSwings) {
     }
     EXPECT_NEAR(high, 250, 0.5);
     EXPECT_NEAR(low, -250, 0.5);
-    const std::string shown =
-        swinging->gameObject().Find("Panel/TMP_Reward")->GetComponent<platform::ui::RichText>()->text();
+    const std::string shown = swinging->gameObject()
+                                  .Find("Panel/TMP_Reward")
+                                  ->GetComponent<platform::ui::RichText>()
+                                  ->text();
     EXPECT_NE(shown.find("<sprite=0>"), std::string::npos);
 }
 
 TEST_F(ClaimViewsTest, TheWheelsCashClaimPaysItsPrizeOnceAndReportsCompletion) {
     std::vector<framework::ViewState> states;
-    world.rewardRoot->AddView<CollectCashView>([](CollectCashView* v) { v->InitView(0.5); },
-                                               [&](framework::ViewState s) { states.push_back(s); });
+    world.rewardRoot->AddView<CollectCashView>(
+        [](CollectCashView* v) { v->InitView(0.5); },
+        [&](framework::ViewState s) { states.push_back(s); });
     world.Frames(2);
     auto* view = world.Find<CollectCashView>();
     ASSERT_NE(view, nullptr);

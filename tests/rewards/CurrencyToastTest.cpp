@@ -25,7 +25,7 @@ using platform::Vector3;
 using rewards::CurrencyToast;
 
 class CurrencyToastTest : public ::testing::Test {
-protected:
+  protected:
     CurrencyToastTest() {
         // Item 1 collects 10, item 2 has no collect condition, item 3 collects 20.
         world.modules["withdraw"] = nlohmann::json{
@@ -100,7 +100,8 @@ TEST_F(CurrencyToastTest, TwoOverlappingFliesBothEndAtTheBalance) {
     world.Seconds(0.5);
     Credit(2, CurrencyToastLevel::Level1);
     world.Seconds(0.45);  // the first arrives and rolls
-    world.Seconds(0.5);   // the second arrives: the first roll jumps to the balance, then rolls again
+    world.Seconds(
+        0.5);  // the second arrives: the first roll jumps to the balance, then rolls again
     const std::string rolling = AmountText(bar);
     EXPECT_NE(rolling, "<sprite=0>3");
     world.Seconds(1.1);
@@ -120,7 +121,8 @@ TEST_F(CurrencyToastTest, OutsideRewardModeTheBarIsHiddenAndMovesNoCoins) {
 
 TEST_F(CurrencyToastTest, TheProgressFollowsTheFirstOpenCollectItemUntilItsCashOut) {
     CurrencyToast* bar = MakeBar();
-    auto* button = bar->gameObject().Find("Currency/Button_CashOut")->GetComponent<platform::ui::Animator>();
+    auto* button =
+        bar->gameObject().Find("Currency/Button_CashOut")->GetComponent<platform::ui::Animator>();
     game::CurrencyManager::AddCurrency(0, 3.5);
     game::CurrencyManager::RaiseCurrencyChanged();
     EXPECT_EQ(bar->curShowId(), 1);
@@ -136,7 +138,10 @@ TEST_F(CurrencyToastTest, TheProgressFollowsTheFirstOpenCollectItemUntilItsCashO
     EXPECT_EQ(button->currentClip(), "breathe");
 
     platform::LogCapture log;
-    bar->gameObject().Find("Currency/Button_CashOut")->GetComponent<platform::ui::Button>()->Press();
+    bar->gameObject()
+        .Find("Currency/Button_CashOut")
+        ->GetComponent<platform::ui::Button>()
+        ->Press();
     EXPECT_EQ(CurrencyToast::LoadCashBtnBreathe(), (std::map<int, int>{{1, 0}}));
     // Item 2 has no collect condition: item 3 takes the bar over.
     EXPECT_EQ(bar->curShowId(), 3);
@@ -157,7 +162,9 @@ TEST_F(CurrencyToastTest, TheProgressFollowsTheFirstOpenCollectItemUntilItsCashO
 
 TEST_F(CurrencyToastTest, TheFirstCashOutGuideShowsOnceAtItsLevel) {
     int shown = 0;
-    CurrencyToast::showGuide = [&](platform::ui::RectTransform&, platform::ui::Button&) { ++shown; };
+    CurrencyToast::showGuide = [&](platform::ui::RectTransform&, platform::ui::Button&) {
+        ++shown;
+    };
     MakeBar();
     for (int level : {2, 3, 3, 4}) {
         framework::LocalData::SetLevel(level);

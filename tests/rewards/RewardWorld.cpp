@@ -18,10 +18,10 @@
 #include "platform/assets/Templates.h"
 #include "platform/scene/Screen.h"
 #include "platform/services/Crypto.h"
-#include "sdk/config/NetConfigMgr.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UiComponents.h"
 #include "rewards/RewardComponents.h"
+#include "sdk/config/NetConfigMgr.h"
 
 namespace rewards_test {
 
@@ -43,18 +43,20 @@ void FakeAds::Answer(AdAnswer answer, std::function<void()> done, std::function<
     }
 }
 
-void FakeAds::ShowVideo(const std::string& scene, std::function<void()> done, std::function<void()> fail) {
+void FakeAds::ShowVideo(const std::string& scene, std::function<void()> done,
+                        std::function<void()> fail) {
     videos.push_back(scene);
     Answer(video, std::move(done), std::move(fail));
 }
 
-void FakeAds::ShowInterstitial(const std::string& scene, std::function<void()> done, std::function<void()> fail) {
+void FakeAds::ShowInterstitial(const std::string& scene, std::function<void()> done,
+                               std::function<void()> fail) {
     interstitials.push_back(scene);
     Answer(interstitial, std::move(done), std::move(fail));
 }
 
-void FakeWebAds::Show(const std::string& scene, Action openFail, Action close, Action reward, const std::string&,
-                      const sdk::H5TxtConfig*) {
+void FakeWebAds::Show(const std::string& scene, Action openFail, Action close, Action reward,
+                      const std::string&, const sdk::H5TxtConfig*) {
     shown.push_back(scene);
     switch (answer) {
         case WebAdAnswer::Reward:
@@ -94,12 +96,13 @@ RewardWorld::RewardWorld() {
     rewards::RegisterRewardComponents();
     framework::EventBus::ResetForTests();
     framework::GameConfigs::Reset();
-    framework::GameConfigs::SetSources({[this](std::string_view name) -> std::optional<std::string> {
-                                            auto it = modules.find(std::string(name));
-                                            if (it == modules.end()) return std::nullopt;
-                                            return it->second;
-                                        },
-                                        [] { return std::string("en"); }, [] { return std::string("US"); }});
+    framework::GameConfigs::SetSources(
+        {[this](std::string_view name) -> std::optional<std::string> {
+             auto it = modules.find(std::string(name));
+             if (it == modules.end()) return std::nullopt;
+             return it->second;
+         },
+         [] { return std::string("en"); }, [] { return std::string("US"); }});
     game::WithdrawManager::DisposeInstance();
     game::CurrencyManager::Reset();
     framework::CurrencyConfig currency;
@@ -118,7 +121,9 @@ RewardWorld::RewardWorld() {
 
     framework::EventBus::AddListener<CurrencyToastLevel, Vector3, double>(
         framework::GameEventId::CurrencyGained,
-        [this](CurrencyToastLevel level, Vector3 at, double amount) { gains.push_back({level, at, amount}); });
+        [this](CurrencyToastLevel level, Vector3 at, double amount) {
+            gains.push_back({level, at, amount});
+        });
 }
 
 RewardWorld::~RewardWorld() {
@@ -135,9 +140,11 @@ RewardWorld::~RewardWorld() {
 
 void RewardWorld::SetSdkModules(const std::map<std::string, nlohmann::json>& extraJson) {
     nlohmann::json list = nlohmann::json::array();
-    for (auto& [name, extra] : extraJson) list.push_back({{"name", name}, {"extraJson", extra.dump()}});
+    for (auto& [name, extra] : extraJson)
+        list.push_back({{"name", name}, {"extraJson", extra.dump()}});
     const std::string document = nlohmann::json{{"moduleConfigs", list}}.dump();
-    sdk::NetConfigMgr::ParseModuleConfig(platform::Crypto::Base64Encode(platform::Crypto::GzipCompress(document)));
+    sdk::NetConfigMgr::ParseModuleConfig(
+        platform::Crypto::Base64Encode(platform::Crypto::GzipCompress(document)));
 }
 
 void RewardWorld::OpenNamed(const std::string& name, bool queued) {

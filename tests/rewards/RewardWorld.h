@@ -6,11 +6,10 @@
 
 #include <functional>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "framework/events/CurrencyToastLevel.h"
 #include "game/core/GameHost.h"
@@ -31,7 +30,7 @@ class GameUIRoot;
 namespace rewards_test {
 
 class RecordingHost : public game::GameHost {
-public:
+  public:
     bool reward = true;
     std::vector<std::string> toasts;
     std::vector<std::string> opened;
@@ -45,18 +44,19 @@ enum class AdAnswer { Pay, Fail, Wait };
 
 // The ad facade of AdHelper.
 class FakeAds : public game::IAdFacade {
-public:
+  public:
     AdAnswer video = AdAnswer::Pay;
     AdAnswer interstitial = AdAnswer::Pay;
     std::vector<std::string> videos, interstitials;
     // The callbacks of an ad left waiting.
     std::function<void()> pendingDone, pendingFail;
 
-    void ShowVideo(const std::string& scene, std::function<void()> onCompleted, std::function<void()> onFail) override;
+    void ShowVideo(const std::string& scene, std::function<void()> onCompleted,
+                   std::function<void()> onFail) override;
     void ShowInterstitial(const std::string& scene, std::function<void()> onHidden,
                           std::function<void()> onFail) override;
 
-private:
+  private:
     void Answer(AdAnswer answer, std::function<void()> done, std::function<void()> fail);
 };
 
@@ -64,7 +64,7 @@ enum class WebAdAnswer { Reward, Close, OpenFail, Wait };
 
 // The SDK's ad mediation, for its web-ad waterfall only; its own shows fail.
 class FakeWebAds : public sdk::NoAdMediation {
-public:
+  public:
     std::optional<sdk::H5UrlConfig> next;
     WebAdAnswer answer = WebAdAnswer::Reward;
     std::vector<std::string> shown;
@@ -72,8 +72,8 @@ public:
 
     sdk::WebAdWaterfall& GetInstance() override { return *this; }
     std::optional<sdk::H5UrlConfig> GetNextUrl(const std::string&) override { return next; }
-    void Show(const std::string& scene, Action openFail, Action close, Action reward, const std::string&,
-              const sdk::H5TxtConfig*) override;
+    void Show(const std::string& scene, Action openFail, Action close, Action reward,
+              const std::string&, const sdk::H5TxtConfig*) override;
 };
 
 struct Gain {
@@ -83,7 +83,7 @@ struct Gain {
 };
 
 class RewardWorld {
-public:
+  public:
     static constexpr double kStep = 1.0 / 45.0;
 
     RewardWorld();
@@ -122,7 +122,7 @@ public:
     framework::RewardUIRoot* rewardRoot = nullptr;
     framework::GameUIRoot* gameRoot = nullptr;
 
-private:
+  private:
     void OpenNamed(const std::string& name, bool queued);
 };
 

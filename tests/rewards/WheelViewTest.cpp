@@ -19,7 +19,7 @@ using rewards::CollectCashView;
 using rewards::WheelView;
 
 class WheelViewTest : public ::testing::Test {
-protected:
+  protected:
     WheelViewTest() {
         auto& wheel = GameConfigs::wheel;
         wheel.wheelItemConfig.clear();
@@ -68,7 +68,10 @@ TEST_F(WheelViewTest, TheEndAngleTurnsThreeTimesOntoTheSector) {
     EXPECT_FLOAT_EQ(view->EndAngle(97.5f, 6, -10), 317.5f - 10 - 1080);
     ASSERT_EQ(view->items().size(), 7u);
     // The sectors show their configured values.
-    EXPECT_EQ(view->gameObject().Find("Panel/WheelItems/WheelItem3/TMP_Value")->GetComponent<platform::ui::RichText>()->text(),
+    EXPECT_EQ(view->gameObject()
+                  .Find("Panel/WheelItems/WheelItem3/TMP_Value")
+                  ->GetComponent<platform::ui::RichText>()
+                  ->text(),
               "40");
 }
 
