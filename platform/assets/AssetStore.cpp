@@ -63,6 +63,15 @@ AssetStore::AssetStore(Engine& engine) : engine_(engine), root_(TT_ASSET_DIR) {
 AssetStore::~AssetStore() {
     *alive_ = false;
     engine_.RemoveFrameHook(hook_);
+    // A waiting completion holds its own handle; dropping it here breaks that cycle, and no
+    // callback runs while the engine is coming down.
+    for (auto& [frame, state] : pending_) {
+        if (state->status != AssetStatus::Pending) continue;
+        state->status = AssetStatus::Failed;
+        state->error = "the asset store is gone";
+        state->onCompleted.clear();
+        state->onEach = nullptr;
+    }
 }
 
 void AssetStore::SetRoot(fs::path root) {
