@@ -70,24 +70,25 @@ void ScrollRect::MoveContent(Vector2 position) {
     if (!(c->anchoredPosition() == before)) onValueChanged.Invoke(normalizedPosition());
 }
 
-bool ScrollRect::PointerInViewport(const PointerEventData& data, Vector2& local) const {
+bool ScrollRect::PointerInViewport(Vector2 screen, Vector2& local) const {
     Canvas* canvas = Canvas::Of(gameObject());
     RectTransform* v = viewport();
     if (!canvas || !v) return false;
-    local = v->InverseTransformPoint(canvas->ScreenToWorld(data.position)).xy();
+    local = v->InverseTransformPoint(canvas->ScreenToWorld(screen)).xy();
     return true;
 }
 
 void ScrollRect::OnBeginDrag(PointerEventData& data) {
     if (!content_ || !isActiveAndEnabled()) return;
-    if (!PointerInViewport(data, pointerStart_)) return;
+    // From where the pointer went down, so the content stays under the finger.
+    if (!PointerInViewport(data.pressPosition, pointerStart_)) return;
     contentStart_ = content_->anchoredPosition();
     dragging_ = true;
 }
 
 void ScrollRect::OnDrag(PointerEventData& data) {
     Vector2 local;
-    if (!dragging_ || !content_ || !PointerInViewport(data, local)) return;
+    if (!dragging_ || !content_ || !PointerInViewport(data.position, local)) return;
     Vector2 shift = local - pointerStart_;
     if (!horizontal_) shift.x = 0;
     if (!vertical_) shift.y = 0;

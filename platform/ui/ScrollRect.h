@@ -48,7 +48,7 @@ private:
         Rect view, content;  // both in the viewport's space
     };
     bool GetBounds(Bounds& out) const;
-    bool PointerInViewport(const PointerEventData& data, Vector2& local) const;
+    bool PointerInViewport(Vector2 screen, Vector2& local) const;
     // Moves the content by a shift in the viewport's space, clamped; notifies on change.
     void MoveContent(Vector2 contentPosition);
 

@@ -138,7 +138,7 @@ void RegisterUiComponents(ComponentRegistry& r) {
         ReadGraphic(i, j);
         i.SetSprite(j.value("sprite", i.sprite()));
         i.SetOverrideSprite(j.value("overrideSprite", i.overrideSprite()));
-        i.SetType(Named(j, "type", types, i.type(), ctx));
+        i.SetType(Named(j, "imageType", types, i.type(), ctx));
         i.SetFillMethod(Named(j, "fillMethod", methods, i.fillMethod(), ctx));
         i.SetFillAmount(j.value("fillAmount", i.fillAmount()));
     });

@@ -12,7 +12,7 @@
 //   CanvasGroup    alpha, interactable, blocksRaycasts, ignoreParentGroups
 //   RectMask2D     -
 //   Image          sprite, overrideSprite, color, raycastTarget,
-//                  type ("simple" | "filled"), fillMethod ("horizontal" |
+//                  imageType ("simple" | "filled"), fillMethod ("horizontal" |
 //                  "vertical" | "radial"), fillAmount
 //   Text, RichText text or term (a localisation key), fontSize, color,
 //                  alignment ("UpperLeft" … "LowerRight"), bold, wrap,
