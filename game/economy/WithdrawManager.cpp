@@ -9,6 +9,7 @@
 #include "framework/text/AnalyticsEvents.h"
 #include "platform/core/Log.h"
 #include "platform/services/Reachability.h"
+#include "sdk/core/QueltSDK.h"
 #include "sdk/events/Events.h"
 #include "sdk/http/HttpFYR.h"
 #include "sdk/time/ServerTimeMgr.h"
@@ -37,12 +38,7 @@ struct Forwarder {
 
 std::string ItemText(int id) { return "Withdraw item " + std::to_string(id); }
 
-// Analytics of the withdraw flow: an event with its parameters as texts.
-void Track(const std::string& event, const std::vector<std::pair<std::string, std::string>>& parameters) {
-    std::string line = "[Analytics] " + event;
-    for (const auto& [key, value] : parameters) line += " " + key + "=" + value;
-    platform::Log::Info(line);
-}
+void Track(const std::string& event, const sdk::TrackArgs& parameters) { sdk::QueltSDK::Instance().Track(event, parameters); }
 
 }  // namespace
 
@@ -142,13 +138,13 @@ void WithdrawManager::StartMultiple(int id) {
     data.multipleAdTarget = item ? item->multipleAdCount : 0;
     data.state = WithdrawState::Multiple;
     SaveWithdrawData(data);
-    Track(Events::redeem_multiply_show, {{"result", CurrencyFormat::AmountText(data.amount)}});
+    Track(Events::redeem_multiply_show, {"result", data.amount});
 }
 
 void WithdrawManager::StartReview(int id) {
     WithdrawData data = GetWithdrawData(id);
     data.state = WithdrawState::Reviewing;
-    Track(Events::redeem_review_show, {});
+    Track(Events::redeem_review_show, sdk::TrackArgs(std::vector<sdk::TrackArg>{}));
     SaveWithdrawData(data);
 }
 
@@ -170,7 +166,7 @@ void WithdrawManager::CompleteWithdraw(int id) {
     // Stored before the payout, which records its outcome on the stored record.
     SaveWithdrawData(data);
     RequestPayout(id, MultiplierOf(data));
-    Track(Events::redeem_suc, {{"result", CurrencyFormat::AmountText(data.amount)}});
+    Track(Events::redeem_suc, {"result", data.amount});
 }
 
 void WithdrawManager::RequestPayout(int id, int multiplier, std::function<void(bool)> onDone) {
@@ -200,8 +196,8 @@ void WithdrawManager::RequestPayout(int id, int multiplier, std::function<void(b
 void WithdrawManager::Send(int id, double amount, std::function<void(bool)> onDone) {
     const WithdrawData data = GetWithdrawData(id);
     const AccountInfo& account = *data.accountInfo;
-    sdk::HttpFYR* service = platform::Reachability::IsReachable() ? sdk::HttpFYR::Instance() : nullptr;
-    if (!service) {
+    // Without a network or before the account service is up the request cannot leave.
+    if (!platform::Reachability::IsReachable() || !sdk::HttpFYR::Instance()) {
         platform::Log::Warning(ItemText(id) + ": no network; its payout is sent once the network is back");
         RecordOutcome(id, PayoutOutcome::NotSent);
         ReportPayout(kPayoutFailedEvent, data, amount);
@@ -220,11 +216,11 @@ void WithdrawManager::Send(int id, double amount, std::function<void(bool)> onDo
     };
     const std::string paymentType = GetPaymentTypeName(account.type);
     if (account.type == AccountType::Pix) {
-        service->RequestMicroWithdraw(kAssetsType, paymentType, account.account, account.name, amount,
-                                      std::move(answered), kPixAccountKind, account.account);
+        sdk::QueltSDK::RequestMicroWithdraw(kAssetsType, paymentType, account.account, account.name, amount,
+                                            std::move(answered), kPixAccountKind, account.account);
     } else {
-        service->RequestMicroWithdraw(kAssetsType, paymentType, account.account, "", amount, std::move(answered), "",
-                                      "");
+        sdk::QueltSDK::RequestMicroWithdraw(kAssetsType, paymentType, account.account, "", amount, std::move(answered),
+                                            "", "");
     }
 }
 
@@ -249,9 +245,8 @@ void WithdrawManager::RecordOutcome(int id, PayoutOutcome outcome) {
 
 void WithdrawManager::ReportPayout(const char* event, const WithdrawData& data, double amount) const {
     const AccountInfo account = data.accountInfo.value_or(AccountInfo{});
-    Track(event, {{"result", account.account},
-                  {"type", framework::AccountTypeName(account.type)},
-                  {"reason", CurrencyFormat::AmountText(amount)}});
+    Track(event, {"result", account.account, "type", framework::AccountTypeName(account.type), "reason",
+                  CurrencyFormat::AmountText(amount)});
 }
 
 std::string WithdrawManager::AccountKey(AccountType type) { return framework::AccountTypeName(type) + kAccountKeySuffix; }

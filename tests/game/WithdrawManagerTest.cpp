@@ -7,6 +7,8 @@
 #include "framework/data/EncryptedPrefs.h"
 #include "platform/core/Log.h"
 #include "sdk/events/Events.h"
+#include "sdk/stats/BigDataFormat.h"
+#include "sdk/stats/BigDataManager.h"
 
 using framework::AccountType;
 using framework::EncryptedPrefs;
@@ -21,7 +23,29 @@ namespace {
 
 class WithdrawManagerTest : public game::test_support::WithdrawFixture {
 protected:
+    void SetUp() override {
+        WithdrawFixture::SetUp();
+        // Analytics events stay in the statistics queue's memory, where the test reads them.
+        sdk::BigDataManager::Dispose();
+        sdk::BigDataManager::SetTransport({[](const sdk::BigData&, std::function<void(bool)> done) { done(false); },
+                                           [] { return false; }});
+    }
+    void TearDown() override {
+        sdk::BigDataManager::Dispose();
+        sdk::BigDataManager::SetTransport(sdk::BigDataManager::DefaultTransport());
+        WithdrawFixture::TearDown();
+    }
     json StoredList() { return json::parse(EncryptedPrefs::GetString(WithdrawManager::kDataKey, "null")); }
+    // name and parameters of every event tracked so far, oldest first.
+    std::vector<std::pair<std::string, json>> Tracked() {
+        std::vector<std::pair<std::string, json>> out;
+        for (const sdk::BigDataSaveData& event : sdk::BigDataManager::getInstance()->offlineQueue) {
+            json info = json::parse(event.info);
+            info.erase(sdk::BigDataFormat::kStrategyMember);
+            out.emplace_back(event.name, info);
+        }
+        return out;
+    }
 };
 
 }  // namespace
@@ -204,4 +228,22 @@ TEST_F(WithdrawManagerTest, ConfigurationTextsAndChannelsFollowTheLanguageAndCou
     platform::LogCapture log;
     EXPECT_TRUE(Manager().GetSupportedAccountTypes().empty());
     EXPECT_TRUE(log.Contains(platform::LogLevel::Error, "\"withdraw\" is missing"));
+}
+
+TEST_F(WithdrawManagerTest, StateMovesAndPayoutsAreTracked) {
+    Enter(AccountType::Pix, "123", "Ana");
+    Manager().StartMultiple(2);
+    Manager().StartReview(2);
+    Manager().SubmitWithdraw(2);
+    Manager().CompleteWithdraw(2);  // manual: the account is reported for a payout by hand
+    Manager().RequestPayout(3, 1);  // automatic, but never submitted: no account
+    auto tracked = Tracked();
+    ASSERT_EQ(tracked.size(), 5u);
+    EXPECT_EQ(tracked[0], (std::pair<std::string, json>{"redeem_multiply_show", {{"result", "5"}}}));
+    EXPECT_EQ(tracked[1], (std::pair<std::string, json>{"redeem_review_show", json::object()}));
+    EXPECT_EQ(tracked[2],
+              (std::pair<std::string, json>{"paypal_ID", {{"result", "123"}, {"type", "Pix"}, {"reason", "5"}}}));
+    EXPECT_EQ(tracked[3], (std::pair<std::string, json>{"redeem_suc", {{"result", "5"}}}));
+    EXPECT_EQ(tracked[4],
+              (std::pair<std::string, json>{"paypal_fail", {{"result", ""}, {"type", "None"}, {"reason", "10"}}}));
 }
