@@ -2,9 +2,6 @@
 // caller can read, and nothing counts as success without an integer `code` of 0.
 
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include "platform/core/Clock.h"
 #include "platform/services/Reachability.h"
@@ -54,18 +51,6 @@ protected:
         return result;
     }
 };
-
-int ClosedPort() {
-    int fd = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    socklen_t size = sizeof address;
-    getsockname(fd, reinterpret_cast<sockaddr*>(&address), &size);
-    close(fd);
-    return ntohs(address.sin_port);
-}
 
 // A service whose cipher fails, as the platform's would on a broken key.
 class BrokenCipherService : public sdk::BaseHttp<BrokenCipherService> {
