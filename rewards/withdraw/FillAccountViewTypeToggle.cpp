@@ -1,0 +1,35 @@
+#include "rewards/withdraw/FillAccountViewTypeToggle.h"
+
+#include "platform/core/Log.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Toggle.h"
+#include "rewards/withdraw/ChannelPictures.h"
+#include "rewards/withdraw/FillAccountView.h"
+
+namespace rewards {
+
+void FillAccountViewTypeToggle::Init(framework::AccountType channel, platform::ui::ToggleGroup* group,
+                                     FillAccountView* owner) {
+    type = channel;
+    form = owner;
+    auto* toggle = GetComponent<platform::ui::Toggle>();
+    if (!toggle) {
+        platform::Log::Error("FillAccountViewTypeToggle " + gameObject().name() + " has no toggle");
+        return;
+    }
+    toggle->SetGroup(group);
+    toggle->onValueChanged.AddListener(platform::Delegate<bool>::Bind(this, &FillAccountViewTypeToggle::OnToggleChanged));
+    if (auto* image = GetComponent<platform::ui::Image>())
+        if (auto picture = ChannelPictures::GetCardSprite(channel)) image->SetSprite(*picture);
+}
+
+void FillAccountViewTypeToggle::OnToggleChanged(bool isOn) {
+    if (!isOn) return;
+    if (FillAccountView* f = form.get()) f->ChangeWithdrawType(type);
+}
+
+void FillAccountViewTypeToggle::Select() {
+    if (auto* toggle = GetComponent<platform::ui::Toggle>()) toggle->SetIsOn(true);
+}
+
+}  // namespace rewards
