@@ -1,0 +1,16 @@
+#pragma once
+// The withdraw flow's generated pictures, for the renderers' sprite library:
+//   "Card_<channel>"            a payment channel's card (180 x 110)
+//   "BigCard_<channel>"         the same, large (400 x 240)
+//   "VerificationCodeBg/<0-9>"  the verification code's ten backgrounds (300 x 120)
+// The app registers them when it makes its renderer.
+
+namespace platform::render {
+class SpriteLibrary;
+}
+
+namespace rewards {
+
+void RegisterWithdrawArt(platform::render::SpriteLibrary& library);
+
+}  // namespace rewards
