@@ -6,7 +6,6 @@
 #include "framework/ui/RewardUIRoot.h"
 #include "game/economy/WithdrawManager.h"
 #include "platform/core/Log.h"
-#include "rewards/withdraw/ChannelPictures.h"
 #include "rewards/withdraw/FillAccountView.h"
 #include "rewards/withdraw/WithdrawUi.h"
 
@@ -49,9 +48,9 @@ void AccountFill::RefreshView() {
         return;
     }
     if (typeIcon) {
-        auto picture = ChannelPictures::GetCardSprite(type);
-        if (picture) typeIcon->SetSprite(*picture);
-        typeIcon->gameObject().SetActive(picture.has_value());
+        const platform::Sprite* picture = manager.GetCardSprite(type);
+        if (picture) typeIcon->SetSprite(picture->name());
+        typeIcon->gameObject().SetActive(picture != nullptr);
     }
     if (auto account = manager.GetAccountInfo(type); account && accountText) accountText->SetText(account->account);
 }

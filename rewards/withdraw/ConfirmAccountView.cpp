@@ -3,7 +3,6 @@
 #include "framework/text/SoundNames.h"
 #include "game/economy/WithdrawManager.h"
 #include "platform/core/Log.h"
-#include "rewards/withdraw/ChannelPictures.h"
 #include "rewards/withdraw/WithdrawUi.h"
 
 namespace rewards {
@@ -41,7 +40,7 @@ void ConfirmAccountView::RefreshView() {
     const AccountType type = manager.GetCurSelectType();
     const bool pix = type == AccountType::Pix;
     if (typeImage)
-        if (auto picture = ChannelPictures::GetCardSprite(type)) typeImage->SetSprite(*picture);
+        if (const platform::Sprite* picture = manager.GetCardSprite(type)) typeImage->SetSprite(picture->name());
     if (background)
         background->SetSizeWithCurrentAnchors(platform::ui::RectTransform::Axis::Vertical, pix ? kPixHeight : kHeight);
     if (nameRow) nameRow->SetActive(pix);

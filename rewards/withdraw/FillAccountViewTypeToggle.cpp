@@ -1,9 +1,9 @@
 #include "rewards/withdraw/FillAccountViewTypeToggle.h"
 
+#include "game/economy/WithdrawManager.h"
 #include "platform/core/Log.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Toggle.h"
-#include "rewards/withdraw/ChannelPictures.h"
 #include "rewards/withdraw/FillAccountView.h"
 
 namespace rewards {
@@ -20,7 +20,8 @@ void FillAccountViewTypeToggle::Init(framework::AccountType channel, platform::u
     toggle->SetGroup(group);
     toggle->onValueChanged.AddListener(platform::Delegate<bool>::Bind(this, &FillAccountViewTypeToggle::OnToggleChanged));
     if (auto* image = GetComponent<platform::ui::Image>())
-        if (auto picture = ChannelPictures::GetCardSprite(channel)) image->SetSprite(*picture);
+        if (const platform::Sprite* picture = game::WithdrawManager::Instance()->GetCardSprite(channel))
+            image->SetSprite(picture->name());
 }
 
 void FillAccountViewTypeToggle::OnToggleChanged(bool isOn) {

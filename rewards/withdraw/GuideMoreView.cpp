@@ -8,7 +8,6 @@
 #include "game/economy/WithdrawState.h"
 #include "platform/core/Log.h"
 #include "platform/media/Localization.h"
-#include "rewards/withdraw/ChannelPictures.h"
 #include "rewards/withdraw/WithdrawUi.h"
 
 namespace rewards {
@@ -61,9 +60,9 @@ void GuideMoreView::InitView(framework::IView* view, double amount, int type, in
         cardImage->gameObject().SetActive(false);
         return;
     }
-    auto picture = ChannelPictures::GetBigCardSprite(selected);
-    if (picture) cardImage->SetSprite(*picture);
-    cardImage->gameObject().SetActive(picture.has_value());
+    const platform::Sprite* picture = game::WithdrawManager::Instance()->GetBigCardSprite(selected);
+    if (picture) cardImage->SetSprite(picture->name());
+    cardImage->gameObject().SetActive(picture != nullptr);
 }
 
 void GuideMoreView::OnGoClick() {

@@ -7,7 +7,9 @@
 
 #include "platform/render/SpriteLibrary.h"
 #include "platform/render/SpritePainter.h"
-#include "rewards/withdraw/ChannelPictures.h"
+#include "framework/config/AccountType.h"
+#include "game/economy/WithdrawManager.h"
+#include "platform/assets/AssetStore.h"
 #include "rewards/withdraw/VerificationCodeView.h"
 
 namespace rewards {
@@ -18,6 +20,9 @@ using platform::render::Image;
 using platform::render::SpritePainter;
 
 namespace {
+
+constexpr int kCardWidth = 180, kCardHeight = 110;
+constexpr int kBigCardWidth = 400, kBigCardHeight = 240;
 
 // A colour of its own for every name, the same on every run.
 Color ColourOf(std::string_view name) {
@@ -59,10 +64,23 @@ std::optional<Image> CodeBackground(std::string_view name, Fonts& fonts) {
 }  // namespace
 
 void RegisterWithdrawArt(platform::render::SpriteLibrary& library) {
-    const std::string card = ChannelPictures::kCardPrefix, big = ChannelPictures::kBigCardPrefix;
-    library.RegisterPrefix(card, Card(card.size(), 180, 110));
-    library.RegisterPrefix(big, Card(big.size(), 400, 240));
+    const std::string card = game::WithdrawManager::kCardPrefix, big = game::WithdrawManager::kBigCardPrefix;
+    library.RegisterPrefix(card, Card(card.size(), kCardWidth, kCardHeight));
+    library.RegisterPrefix(big, Card(big.size(), kBigCardWidth, kBigCardHeight));
     library.RegisterPrefix(VerificationCodeView::kBackgroundSpritePrefix, CodeBackground);
+}
+
+void RegisterWithdrawPictures(platform::AssetStore& store) {
+    for (const auto& [type, name] : framework::EnumNames<framework::AccountType>::entries) {
+        if (type == framework::AccountType::None) continue;
+        const std::string channel(name);
+        store.Register(std::make_shared<platform::Sprite>(game::WithdrawManager::kCardPrefix + channel,
+                                                          platform::Vector2{kCardWidth, kCardHeight}),
+                       {game::WithdrawManager::kSpriteLabel});
+        store.Register(std::make_shared<platform::Sprite>(game::WithdrawManager::kBigCardPrefix + channel,
+                                                          platform::Vector2{kBigCardWidth, kBigCardHeight}),
+                       {game::WithdrawManager::kSpriteLabel});
+    }
 }
 
 }  // namespace rewards

@@ -155,8 +155,10 @@ TEST(WithdrawArtTest, EveryPictureNameResolves) {
             walk(nlohmann::json::parse(in));
         }
     for (int i = 0; i < 10; ++i) names.insert(std::string(VerificationCodeView::kBackgroundSpritePrefix) + std::to_string(i));
-    std::ifstream labels(std::filesystem::path(TT_ASSET_DIR) / "labels.json");
-    for (auto& n : nlohmann::json::parse(labels)["withdraw"]) names.insert(n.get<std::string>());
+    for (const auto& [type, name] : framework::EnumNames<framework::AccountType>::entries) {
+        names.insert(std::string("Card_") + std::string(name));
+        names.insert(std::string("BigCard_") + std::string(name));
+    }
     EXPECT_GT(names.size(), 20u);
     for (const std::string& name : names) EXPECT_TRUE(library.Has(name)) << name;
     EXPECT_EQ(library.SizeOf("BigCard_Pix"), (platform::render::Size{400, 240}));

@@ -143,7 +143,7 @@ TEST_F(DialogsTest, TheHintShowsTheSelectedChannelsBigCard) {
         std::string sprite;
     };
     const Case cases[] = {{AccountType::None, false, ""}, {AccountType::PagBank, true, "BigCard_PagBank"},
-                          {AccountType::Visa, false, ""}};
+                          {static_cast<AccountType>(99), false, ""}};  // a channel without pictures
     for (const Case& c : cases) {
         SCOPED_TRACE(framework::AccountTypeName(c.type));
         Manager().SetCurSelectType(c.type);

@@ -41,6 +41,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UiComponents.h"
 #include "rewards/withdraw/TopToastHost.h"
+#include "rewards/withdraw/WithdrawArt.h"
 #include "rewards/withdraw/WithdrawComponents.h"
 #include "rewards/withdraw/WithdrawItemCondition.h"
 #include "sdk/stats/BigDataFormat.h"
@@ -103,6 +104,7 @@ protected:
         framework::RegisterGuideComponents(registry);
         RegisterWithdrawComponents(registry);
         framework::RegisterView<WheelView>(registry);
+        RegisterWithdrawPictures(store);
         store.Register(std::make_shared<platform::Template>(
             "WheelView", nlohmann::json::parse(R"({"name": "WheelView", "components": [
                 {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
