@@ -354,3 +354,31 @@ TEST_F(GuideMaskTest, TheFingerFollowsTheTilesLeftAndTheThirdTapEndsTheTutorial)
 
 }  // namespace
 }  // namespace framework
+
+namespace framework {
+namespace {
+
+TEST_F(GuideMaskTest, ThePackagedTutorialPointsAtTheFirstLevelsFrontTiles) {
+    auto handle = platform::AssetStore::Of(engine).LoadByPath<platform::Template>("GuideMask");
+    GameObject* tutorial = platform::Templates::Instantiate(handle);
+    ASSERT_NE(tutorial, nullptr);
+    platform::Handle<GameObject> alive(tutorial);
+    auto* mask = tutorial->GetComponent<GuideMask>();
+    ASSERT_NE(mask, nullptr);
+    ASSERT_EQ(mask->tilePos.size(), 3u);
+    ASSERT_EQ(mask->fingerPos.size(), 3u);
+    Frame();
+    ASSERT_TRUE(handler);
+    auto& finger = *mask->finger;
+    EXPECT_EQ(finger.position(), mask->fingerPos[0]);
+    handler({-1, -1, 0});
+    EXPECT_EQ(finger.position(), mask->fingerPos[1]);
+    handler({0, -1, 0});
+    EXPECT_EQ(finger.position(), mask->fingerPos[2]);
+    handler({1, -1, 0});
+    Frame();
+    EXPECT_FALSE(alive);
+}
+
+}  // namespace
+}  // namespace framework
