@@ -8,6 +8,7 @@
 #include "framework/data/EncryptedPrefs.h"
 #include "framework/data/LocalData.h"
 #include "framework/events/EventBus.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Label.h"
 #include "rewards/withdraw/CompeleteState.h"
@@ -107,6 +108,17 @@ TEST_F(ConditionStateTest, RowsCountLevelsPassedCashAdsAndLoginDays) {
     EXPECT_TRUE(RowShown(2, 2));
     EXPECT_FALSE(RowShown(2, 3));  // more rows than tasks: the rest are hidden
     EXPECT_FALSE(RowShown(0, 1));
+}
+
+TEST_F(ConditionStateTest, ATargetOfNothingIsMetWithAFullBar) {
+    auto module = WithdrawModule();
+    module["withdrawList"][3]["task"] = {{1, 0}};
+    modules["withdraw"] = module.dump();
+    OpenScreen();
+    auto* fill = Card(3).gameObject().Find("Condition/Rows/Row0/Image_Fill")->GetComponent<platform::ui::Image>();
+    EXPECT_EQ(fill->fillAmount(), 1.0f);
+    EXPECT_EQ(Row(3, 0, "Text_Condition"), "0/0");
+    EXPECT_TRUE(Condition(3).allDone());
 }
 
 TEST_F(ConditionStateTest, ProgressFollowsOnTheSecondTick) {
