@@ -13,6 +13,7 @@
 #include "sdk/crypto/EncryUtil.h"
 #include "sdk/crypto/StringCategory.h"
 #include "sdk/http/BackendValues.h"
+#include "sdk/stats/BigDataFormat.h"
 #include "sdk/time/ServerTimeMgr.h"
 
 namespace devserver {
@@ -24,6 +25,8 @@ constexpr const char* kControlPrefix = "/__devserver/";
 constexpr int kSignMismatchCode = 4001;
 constexpr int kUndecryptableCode = 4000;
 constexpr int kMaxDelayMs = 120000;
+constexpr int kBadStatLineCode = 4002;
+constexpr int kUnknownStatTableCode = 4003;
 
 const char* const kServicePaths[] = {
     backend::kPathLogin,        backend::kPathAfId,           backend::kPathFbAdd,
@@ -171,6 +174,31 @@ nlohmann::json DevServer::GameConfigList(const std::string& bizCodes) const {
     return {{"list", list}};
 }
 
+nlohmann::json DevServer::StatAnswer(const nlohmann::json& request) const {
+    using sdk::BigDataFormat;
+    auto text = [&request](const char* name) {
+        return request.is_object() && request.contains(name) && request[name].is_string()
+                   ? request[name].get<std::string>()
+                   : std::string();
+    };
+    const std::string table = text("tableName");
+    int expected = 0;
+    if (table == BigDataFormat::kEventTable) expected = BigDataFormat::kEventFieldCount;
+    if (table == BigDataFormat::kUserTable) expected = BigDataFormat::kUserFieldCount;
+    if (expected == 0) return {{"code", kUnknownStatTableCode}, {"msg", "unknown table: " + table}};
+    const std::string content = text("logContent");
+    const auto lines = BigDataFormat::Split(content, BigDataFormat::kLineSeparator);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const auto fields = BigDataFormat::Split(lines[i], BigDataFormat::kFieldSeparator).size();
+        if (static_cast<int>(fields) != expected) {
+            return {{"code", kBadStatLineCode},
+                    {"msg", "line " + std::to_string(i + 1) + " has " + std::to_string(fields) +
+                                " fields, " + table + " takes " + std::to_string(expected)}};
+        }
+    }
+    return {{"code", 0}, {"msg", "success"}, {"data", {{"lines", lines.size()}}}};
+}
+
 nlohmann::json DevServer::DefaultAnswer(const std::string& path, const nlohmann::json& request) {
     const std::string bizCode =
         request.is_object() && request.contains("bizCode") && request["bizCode"].is_string()
@@ -202,6 +230,9 @@ nlohmann::json DevServer::DefaultAnswer(const std::string& path, const nlohmann:
     }
     if (path == backend::kPathStrategy) {
         return {{"code", 0}, {"msg", ""}, {"data", StrategyList(bizCode)}};
+    }
+    if (path == backend::kPathStat) {
+        return StatAnswer(request);
     }
     if (path == backend::kPathGameConfig) {
         return {{"code", 0}, {"msg", ""}, {"data", GameConfigList(bizCode)}};

@@ -45,6 +45,8 @@ private:
     nlohmann::json DefaultAnswer(const std::string& path, const nlohmann::json& request);
     nlohmann::json StrategyList(const std::string& bizCodes);
     nlohmann::json GameConfigList(const std::string& bizCodes) const;
+    // Checks every line of a statistics upload for its table's field count.
+    nlohmann::json StatAnswer(const nlohmann::json& request) const;
     std::optional<nlohmann::json> TakeRule(const std::string& path);
     std::string Address(const httplib::Request& req) const;
 

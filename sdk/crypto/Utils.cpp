@@ -36,11 +36,19 @@ std::string Utils::getuuId() {
     std::uint64_t high = engine(), low = engine();
     high = (high & 0xFFFFFFFFFFFF0FFFULL) | 0x0000000000004000ULL;  // version 4
     low = (low & 0x3FFFFFFFFFFFFFFFULL) | 0x8000000000000000ULL;    // RFC 4122 variant
-    char text[40];
-    std::snprintf(text, sizeof text, "%08llx-%04llx-%04llx-%04llx-%012llx",
-                  static_cast<unsigned long long>(high >> 32), static_cast<unsigned long long>((high >> 16) & 0xFFFF),
-                  static_cast<unsigned long long>(high & 0xFFFF), static_cast<unsigned long long>(low >> 48),
-                  static_cast<unsigned long long>(low & 0xFFFFFFFFFFFFULL));
+    // Hex digits by hand: the statistics queue takes one id per tracked event.
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string text(36, '-');
+    int at = 0;
+    auto put = [&](std::uint64_t bits, int digits) {
+        for (int i = digits - 1; i >= 0; --i, bits >>= 4) text[static_cast<std::size_t>(at + i)] = kHex[bits & 15];
+        at += digits + 1;
+    };
+    put(high >> 32, 8);
+    put((high >> 16) & 0xFFFF, 4);
+    put(high & 0xFFFF, 4);
+    put(low >> 48, 4);
+    put(low & 0xFFFFFFFFFFFFULL, 12);
     return text;
 }
 

@@ -1,5 +1,9 @@
 #include "tests/devserver/BackendFixture.h"
 
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <sstream>
 
 #include "platform/services/Crypto.h"
@@ -105,6 +109,18 @@ nlohmann::json BackendFixture::ReceivedOn(const std::string& path) {
         if (request["path"] == path) out.push_back(request);
     }
     return out;
+}
+
+int ClosedPort() {
+    int fd = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    socklen_t size = sizeof address;
+    getsockname(fd, reinterpret_cast<sockaddr*>(&address), &size);
+    close(fd);
+    return ntohs(address.sin_port);
 }
 
 std::string PackModules(const nlohmann::json& document) {

@@ -50,6 +50,9 @@ protected:
     std::unique_ptr<sdk::HttpStat> stat;
 };
 
+// A loopback port that nothing listens on.
+int ClosedPort();
+
 // The module document as the services pack it: Base64 of gzip of the JSON text.
 std::string PackModules(const nlohmann::json& document);
 

@@ -2,12 +2,10 @@
 // caller can read, and nothing counts as success without an integer `code` of 0.
 
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include "platform/core/Clock.h"
 #include "platform/services/Reachability.h"
+#include "sdk/stats/BigDataFormat.h"
 #include "tests/devserver/BackendFixture.h"
 #include "tests/support/HttpPump.h"
 
@@ -15,6 +13,14 @@ using namespace testing_support;
 namespace backend = sdk::backend;
 
 namespace {
+
+// An event line the local back-end accepts: the event table's field count.
+std::string EventLine() {
+    std::string line;
+    for (int i = 0; i < sdk::BigDataFormat::kEventFieldCount; ++i) sdk::BigDataFormat::AppendField(line, i);
+    sdk::BigDataFormat::FinishLine(line);
+    return line;
+}
 
 class Failures : public BackendFixture {
 protected:
@@ -27,8 +33,8 @@ protected:
     // A bare envelope call on the statistics path, whose answer nobody post-processes.
     void Send(Result& result, sdk::HttpService& service) {
         sdk::BigData body;
-        body.tableName = "t";
-        body.logContent = "line";
+        body.tableName = sdk::BigDataFormat::kEventTable;
+        body.logContent = EventLine();
         service.SendRequest<sdk::BaseResponseBean>(
             body, backend::kPathStat, [&result](bool success, const sdk::BaseResponseBean& answer) {
                 ++result.calls;
@@ -45,18 +51,6 @@ protected:
         return result;
     }
 };
-
-int ClosedPort() {
-    int fd = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    socklen_t size = sizeof address;
-    getsockname(fd, reinterpret_cast<sockaddr*>(&address), &size);
-    close(fd);
-    return ntohs(address.sin_port);
-}
 
 // A service whose cipher fails, as the platform's would on a broken key.
 class BrokenCipherService : public sdk::BaseHttp<BrokenCipherService> {
@@ -189,9 +183,9 @@ TEST_F(Failures, StatisticsFallBackToTheServerAddressAndItsCipher) {
     EXPECT_EQ(stat->baseUrl, sdk::QueltConfig::ServerUrl());
     bool done = false, ok = false;
     sdk::BigData body;
-    body.tableName = "events";
-    body.versioncode = 13;
-    body.logContent = "a|b";
+    body.tableName = sdk::BigDataFormat::kEventTable;
+    body.versioncode = sdk::BigDataFormat::kEventVersion;
+    body.logContent = EventLine();
     stat->SendEvent(body, [&](bool success) {
         done = true;
         ok = success;
@@ -201,6 +195,6 @@ TEST_F(Failures, StatisticsFallBackToTheServerAddressAndItsCipher) {
     auto received = ReceivedOn(backend::kPathStat);
     ASSERT_EQ(received.size(), 1u);
     EXPECT_TRUE(received[0]["signOk"].get<bool>());
-    EXPECT_EQ(received[0]["json"]["logContent"], "a|b");
+    EXPECT_EQ(received[0]["json"]["logContent"], body.logContent);
     EXPECT_EQ(received[0]["json"]["cst"], sdk::BigData::kCst);
 }
