@@ -72,7 +72,12 @@ std::string FrameMismatch(const PuzzleWorld& w) {
 class Property : public ::testing::TestWithParam<int> {};
 
 TEST_P(Property, RandomPlayKeepsTheTrayAndTheBoardTrue) {
+#ifdef TT_SANITIZED
+    // The sanitizer run looks for memory faults, not for rare orders: fewer sequences keep it short.
+    constexpr int kSequences = 25;
+#else
     constexpr int kSequences = 250;
+#endif
     std::mt19937 rng(20240501u + static_cast<unsigned>(GetParam()));
     auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
 
@@ -138,7 +143,7 @@ TEST_P(Property, RandomPlayKeepsTheTrayAndTheBoardTrue) {
     // The sequences end both ways, so both ends were exercised.
     EXPECT_GT(wins, 25);
     EXPECT_GT(losses, 25);
-    EXPECT_GT(settledChecks, 1000);
+    EXPECT_GT(settledChecks, 4 * kSequences);
 }
 
 INSTANTIATE_TEST_SUITE_P(FourSeeds, Property, ::testing::Range(0, 4));
