@@ -4,6 +4,7 @@
 #include "framework/data/LocalData.h"
 #include "platform/core/Delegate.h"
 #include "platform/core/Log.h"
+#include "sdk/ads/AdMediation.h"
 #include "sdk/events/Events.h"
 #include "sdk/time/ServerTimeMgr.h"
 
@@ -14,6 +15,24 @@ using framework::LocalData;
 namespace {
 
 IAdFacade* facade = nullptr;
+
+// Without a facade of its own the game shows through the SDK's ad mediation, which the ad
+// layer fills at start-up (and which fails every show at once while nothing is installed).
+class MediationFacade : public IAdFacade {
+public:
+    void ShowVideo(const std::string& scene, std::function<void()> onCompleted, std::function<void()> onFail) override {
+        sdk::AdMediation::Current().ShowVideo(scene, std::move(onCompleted), std::move(onFail));
+    }
+    void ShowInterstitial(const std::string& scene, std::function<void()> onHidden,
+                          std::function<void()> onFail) override {
+        sdk::AdMediation::Current().ShowInterstitial(scene, std::move(onHidden), std::move(onFail));
+    }
+};
+
+IAdFacade& CurrentFacade() {
+    static MediationFacade mediation;
+    return facade ? *facade : mediation;
+}
 
 // One delegate for the whole run, so a second subscription is the same handler.
 const platform::Delegate<bool>& ShownHandler() {
@@ -36,11 +55,7 @@ void AdHelper::ShowVideo(const std::string& scene, std::function<void()> onSucce
         LocalData::SetVideoAdCount(LocalData::GetVideoAdCount() + 1);
         LocalData::SetTodayVideoAdCount(LocalData::GetTodayVideoAdCount() + 1);
     };
-    if (!facade) {
-        if (onFail) onFail();
-        return;
-    }
-    facade->ShowVideo(scene, std::move(completion), std::move(onFail));
+    CurrentFacade().ShowVideo(scene, std::move(completion), std::move(onFail));
 }
 
 void AdHelper::ShowInterstitial(const std::string& scene, std::function<void()> onHide,
@@ -52,11 +67,7 @@ void AdHelper::ShowInterstitial(const std::string& scene, std::function<void()> 
         LocalData::SetInsAdCount(LocalData::GetInsAdCount() + 1);
         LocalData::SetTodayInsAdCount(LocalData::GetTodayInsAdCount() + 1);
     };
-    if (!facade) {
-        if (onFail) onFail();
-        return;
-    }
-    facade->ShowInterstitial(scene, std::move(completion), std::move(onFail));
+    CurrentFacade().ShowInterstitial(scene, std::move(completion), std::move(onFail));
 }
 
 bool AdHelper::CanShowInterstitial() {

@@ -2,7 +2,8 @@
 // The game's thin layer over the ad facade: shows rewarded videos and interstitials,
 // counts every completed ad in the local store, records when the last ad began to show
 // and gates interstitials (a number of free passes, then a cool-down). Without a facade
-// installed every show fails at once.
+// set here it shows through the SDK's ad mediation (filled by the ad layer; until then
+// every show fails at once).
 
 #include <functional>
 #include <string>
