@@ -141,8 +141,8 @@ TEST_P(Property, RandomPlayKeepsTheTrayAndTheBoardTrue) {
         w.host.events.clear();
     }
     // The sequences end both ways, so both ends were exercised.
-    EXPECT_GT(wins, 25);
-    EXPECT_GT(losses, 25);
+    EXPECT_GT(wins, kSequences / 10);
+    EXPECT_GT(losses, kSequences / 10);
     EXPECT_GT(settledChecks, 4 * kSequences);
 }
 
