@@ -11,8 +11,13 @@ namespace ads {
 
 using platform::media::Localization;
 
+namespace {
+// The formats that pay when watched to the end (a web ad's interactive slot pays too).
+bool Rewards(const platform::TestAd& ad) { return ad.format == "rewarded" || ad.format == "interactive"; }
+}  // namespace
+
 std::string TestAdView::CountdownText(const platform::TestAd& ad, double remainingSeconds) {
-    const bool rewarded = ad.format == "rewarded";
+    const bool rewarded = Rewards(ad);
     if (remainingSeconds <= 0) return rewarded ? kRewardEarned : kEnded;
     // Rounded up, so the last second reads "1 s" and "0 s" never shows while time is left.
     const auto whole = static_cast<long long>(std::ceil(remainingSeconds));
