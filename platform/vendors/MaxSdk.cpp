@@ -82,6 +82,19 @@ void MaxSdk::NotifySdkInitialized() {
 
 // --- the desktop test mode
 
+namespace {
+// The format as the test-ad presenter names it (its own words, not MAX's labels).
+const char* TestAdFormat(MaxAdFormat format) {
+    switch (format) {
+        case MaxAdFormat::Rewarded: return "rewarded";
+        case MaxAdFormat::Interstitial: return "interstitial";
+        case MaxAdFormat::AppOpen: return "app-open";
+        case MaxAdFormat::Banner: return "banner";
+    }
+    return "unknown";
+}
+}  // namespace
+
 struct DesktopMaxSdk::Unit {
     MaxAdFormat format;
     std::string id;
@@ -200,7 +213,7 @@ void DesktopMaxSdk::ShowAd(MaxAdFormat format, const std::string& adUnitId) {
         });
         double seconds = format == MaxAdFormat::Rewarded ? kRewardedSeconds : kFullscreenSeconds;
         TestAdPresenter::Current().Present(
-            {"AppLovin MAX", format == MaxAdFormat::Rewarded ? "rewarded" : MaxAdFormatName(format), adUnitId, seconds},
+            {"AppLovin MAX", TestAdFormat(format), adUnitId, seconds},
             [this, alive, format, adUnitId, info](bool watchedToEnd) {
                 if (alive.expired()) return;
                 UnitOf(format, adUnitId).showing = false;
