@@ -93,6 +93,9 @@ void MaxRewardVideoAd::Show(const std::string& sceneType, ADDelegate::DidReward 
         return;
     }
     ADEventTracker::OnTriggeredSuccess(adFormat, requestCode, adScene);
+    // A show starts with nothing owed: an ad closed early before this one leaves its
+    // "dismissed" behind, which would otherwise pay this one at its reward and then fail it at its close.
+    rewarded = dismissed = false;
     MaxSdk::Current().ShowAd(MaxAdFormat::Rewarded, adInfo.adUnitId);
     if (AdPlatform::IsAndroid()) leftApp = true;
 }

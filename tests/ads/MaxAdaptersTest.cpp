@@ -148,6 +148,23 @@ TEST_F(MaxAdaptersTest, TheRewardNeedsBothTheRewardNoticeAndTheCloseInEitherOrde
     EXPECT_EQ(MaxRewardVideoAd::RewardCount(), 2);
 }
 
+TEST_F(MaxAdaptersTest, AnEarlyCloseOwesNothingToTheNextShow) {
+    auto video = Make<MaxRewardVideoAd>();
+    max->Loaded(MaxAdFormat::Rewarded, "v1", FakeMaxSdk::Info("v1", 0.01));
+    ShowVideo(*video, "first");
+    max->Displayed(MaxAdFormat::Rewarded, "v1", FakeMaxSdk::Info("v1", 0.01));
+    max->Hidden(MaxAdFormat::Rewarded, "v1", FakeMaxSdk::Info("v1"));
+
+    said.clear();
+    max->Loaded(MaxAdFormat::Rewarded, "v1", FakeMaxSdk::Info("v1", 0.01));
+    ShowVideo(*video, "second");
+    max->Displayed(MaxAdFormat::Rewarded, "v1", FakeMaxSdk::Info("v1", 0.01));
+    max->Reward("v1", {"coin", 1}, FakeMaxSdk::Info("v1"));
+    EXPECT_EQ(said, std::vector<std::string>{});
+    max->Hidden(MaxAdFormat::Rewarded, "v1", FakeMaxSdk::Info("v1"));
+    EXPECT_EQ(said, (std::vector<std::string>{"hide:second", "reward:second"}));
+}
+
 TEST_F(MaxAdaptersTest, AReloadAfterACloseAndACleanedRecord) {
     auto video = Make<MaxRewardVideoAd>();
     max->Loaded(MaxAdFormat::Rewarded, "v1", FakeMaxSdk::Info("v1", 0.04));
