@@ -1,10 +1,26 @@
 #include "platform/media/AudioPlayer.h"
 
 #include "platform/core/Log.h"
+#include "platform/media/NullAudioPlayer.h"
 
 namespace platform::media {
 
 AudioPlayer::~AudioPlayer() = default;
+
+namespace {
+std::unique_ptr<AudioPlayer>& SharedSlot() {
+    static std::unique_ptr<AudioPlayer> shared = std::make_unique<NullAudioPlayer>();
+    return shared;
+}
+}  // namespace
+
+AudioPlayer& AudioPlayer::Shared() { return *SharedSlot(); }
+
+std::unique_ptr<AudioPlayer> AudioPlayer::InstallShared(std::unique_ptr<AudioPlayer> player) {
+    if (!player) player = std::make_unique<NullAudioPlayer>();
+    std::swap(SharedSlot(), player);
+    return player;
+}
 
 void AudioPlayer::AddClips(const std::vector<std::string>& names, ClipKind kind) {
     for (const std::string& name : names) {

@@ -6,6 +6,7 @@
 // A name never added is logged once and plays nothing.
 
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <string_view>
@@ -22,6 +23,13 @@ public:
 
     virtual ~AudioPlayer();
     AudioPlayer(const AudioPlayer&) = delete;
+
+    // The process's player, used from the main thread: a silent player (that
+    // keeps what it is asked) until the app installs its own.
+    static AudioPlayer& Shared();
+    // Replaces the shared player; returns the one it replaces.
+    static std::unique_ptr<AudioPlayer> InstallShared(std::unique_ptr<AudioPlayer> player);
+
     AudioPlayer& operator=(const AudioPlayer&) = delete;
 
     // Makes a clip for each name not already there.

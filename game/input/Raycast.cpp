@@ -1,0 +1,62 @@
+#include "game/input/Raycast.h"
+
+#include <climits>
+
+#include "game/board/Piece.h"
+#include "game/scene/GameScene.h"
+#include "game/tray/Procession.h"
+#include "platform/core/Log.h"
+#include "platform/scene/Camera.h"
+#include "platform/scene/Physics2D.h"
+#include "platform/scene/SpriteRenderer.h"
+
+namespace game {
+namespace {
+
+int OrderOf(const platform::Collider2D* hit) {
+    const auto* sprite = hit ? hit->gameObject().GetComponent<platform::SpriteRenderer>() : nullptr;
+    return sprite ? sprite->sortingOrder() : INT_MIN;
+}
+
+}  // namespace
+
+void Raycast::Initialize() {
+    procession = GameScene::Instance()->procession;
+    initialized = true;
+    platform::Log::Info("Raycast Initialize Done");
+}
+
+void Raycast::Update() {
+    if (!initialized || !canClick || !pressSource) return;
+    if (std::optional<platform::Vector2> press = pressSource()) Tap(*press);
+}
+
+bool Raycast::IsPointerOverUIObject(platform::Vector2 screenPoint) const {
+    return uiHitTest && uiHitTest(screenPoint);
+}
+
+void Raycast::Sort(std::vector<platform::Collider2D*>& hits) {
+    const std::size_t n = hits.size();
+    for (std::size_t i = 0; i + 1 < n; ++i)
+        for (std::size_t j = 0; j + 1 < n - i; ++j)
+            if (OrderOf(hits[j]) < OrderOf(hits[j + 1])) std::swap(hits[j], hits[j + 1]);
+}
+
+void Raycast::Tap(platform::Vector2 screenPoint) {
+    if (!initialized || !canClick) return;
+    if (IsPointerOverUIObject(screenPoint)) return;
+    platform::Camera* camera = platform::Camera::main();
+    if (!camera) return;
+    platform::Vector3 world = camera->ScreenToWorldPoint(platform::Vector3(screenPoint.x, screenPoint.y, 0));
+    auto hits = platform::Physics2D::Of(engine()).OverlapPointAll(world.xy());
+    Sort(hits);
+    // A block set while the query ran (by this frame's other work) is honoured.
+    if (hits.empty() || !hits.front() || !canClick) return;
+    platform::GameObject& top = hits.front()->gameObject();
+    auto* piece = top.GetComponent<Piece>();
+    if (!piece || !top.CompareTag(Piece::kTagBoard) || !piece->overlapSet.empty()) return;
+    if (!RayCastEvent.Empty()) RayCastEvent.Raise(platform::Vector3(world.x, world.y, 0));
+    if (procession) procession->AddToList(*piece);
+}
+
+}  // namespace game

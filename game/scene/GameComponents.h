@@ -1,0 +1,10 @@
+#pragma once
+// Names the puzzle's components for templates (the game scene, tiles, effects).
+
+#include "platform/assets/ComponentRegistry.h"
+
+namespace game {
+
+void RegisterGameComponents(platform::ComponentRegistry& registry = platform::ComponentRegistry::Global());
+
+}  // namespace game
