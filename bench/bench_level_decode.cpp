@@ -38,6 +38,8 @@ void BM_DecodeLevel300Tiles(benchmark::State& state) {
 }
 BENCHMARK(BM_DecodeLevel300Tiles)->Unit(benchmark::kMicrosecond);
 
+// A loop level as the level flow asks for it: the pick, the decode and the stored choice
+// (one committed write of the encrypted store).
 void BM_GetLevelConfigLoopLevel(benchmark::State& state) {
     platform::Log::SetFilter(platform::LogLevel::Error);
     framework::GameCommonConfig common;

@@ -2,7 +2,7 @@
 
 #include "framework/data/LocalData.h"
 #include "platform/core/Log.h"
-#include "sdk/config/NetConfigMgr.h"
+#include "sdk/core/QueltSDK.h"
 
 namespace framework {
 namespace {
@@ -12,7 +12,16 @@ bool commonLoaded = false;
 
 ConfigSources ConfigSources::Sdk() {
     ConfigSources sdkSources;
-    sdkSources.moduleText = [](std::string_view name) { return sdk::NetConfigMgr::GetExtraJsonOf(std::string(name)); };
+    sdkSources.moduleText = [](std::string_view name) { return sdk::QueltSDK::Instance().GetExtraJson(std::string(name)); };
+    sdkSources.language = [] { return sdk::QueltSDK::GetLanguage(); };
+    sdkSources.country = [] {
+        std::shared_ptr<sdk::QueltUserInfo> user = sdk::QueltSDK::Instance().GetUserInfo();
+        if (!user) {
+            platform::Log::Warning("No user record yet: the user's country is unknown");
+            return std::string();
+        }
+        return user->Country;
+    };
     return sdkSources;
 }
 

@@ -4,7 +4,6 @@
 #include <set>
 #include <string>
 
-#include <nlohmann/json.hpp>
 
 #include "framework/data/EncryptedPrefs.h"
 #include "framework/level/LevelPacking.h"

@@ -13,6 +13,9 @@
 #include "framework/money/CurrencyFormat.h"
 #include "framework/level/LevelPacking.h"
 #include "platform/core/Log.h"
+#include "platform/services/Crypto.h"
+#include "sdk/config/NetConfigMgr.h"
+#include "sdk/core/QueltSDK.h"
 
 using namespace framework;
 using nlohmann::json;
@@ -204,4 +207,25 @@ TEST_F(GameConfigsTest, PropCountsStartFromTheConfiguredFreeUsesOnceTheConfigura
     EXPECT_EQ(LocalData::GetPropCount(PropType::Remove), 2);
     EXPECT_EQ(LocalData::GetPropCount(PropType::Back), 2);
     EXPECT_EQ(LocalData::GetPropCount(PropType::Shuffle), 0);  // configured as left out: zero
+}
+
+TEST_F(GameConfigsTest, TheSdkSourcesAreTheModuleConfigurationTheDeviceLanguageAndTheUserRecord) {
+    GameConfigs::SetSources(ConfigSources::Sdk());
+    sdk::NetConfigMgr::Reset();
+    json document = {{"moduleConfigs",
+                      {{{"name", "gameCommon"}, {"extraJson", {{"levels", Levels()}}}},
+                       {{"name", "h5Control"},
+                        {"extraJson", {{"lowPrice", {{{"code", "pt"}, {"lowPrice", 0.2}}, {{"code", "br"}, {"lowPrice", 0.3}}}}}}}}}};
+    ASSERT_TRUE(sdk::NetConfigMgr::ParseModuleConfig(
+        platform::Crypto::Base64Encode(platform::Crypto::GzipCompress(document.dump()))));
+    platform::LogCapture log;
+    GameConfigs::Init();
+    EXPECT_TRUE(GameConfigs::IsCommonLoaded());
+    EXPECT_EQ(GameConfigs::gameCommon.fixedLevelConfig.size(), 3u);
+    // The desktop's language matches neither entry and there is no user record yet: the first.
+    EXPECT_EQ(GameConfigs::Language(), sdk::QueltSDK::kDesktopLanguage);
+    EXPECT_DOUBLE_EQ(GameConfigs::lowPrice.GetPrice(), 0.2);
+    EXPECT_TRUE(log.Contains(platform::LogLevel::Warning, "No user record yet"));
+    EXPECT_TRUE(log.Contains(platform::LogLevel::Error, "\"gameReward\" is missing"));
+    sdk::NetConfigMgr::Reset();
 }

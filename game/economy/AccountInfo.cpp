@@ -1,0 +1,20 @@
+#include "game/economy/AccountInfo.h"
+
+#include <nlohmann/json.hpp>
+
+#include "framework/config/JsonFields.h"
+
+namespace game {
+
+void to_json(nlohmann::json& j, const AccountInfo& info) {
+    j = {{"type", static_cast<int>(info.type)}, {"account", info.account}, {"name", info.name}};
+}
+
+void from_json(const nlohmann::json& j, AccountInfo& info) {
+    if (!framework::json_fields::BeginRecord(j, "AccountInfo")) return;
+    framework::json_fields::Read(j, "type", info.type);
+    framework::json_fields::Read(j, "account", info.account);
+    framework::json_fields::Read(j, "name", info.name);
+}
+
+}  // namespace game
