@@ -13,49 +13,11 @@
 #include <sanitizer/lsan_interface.h>
 #endif
 
-// Last: X11's headers define macros (None, Bool, …) that clash with ordinary names.
-#include <SDL.h>
-#include <SDL_syswm.h>
-#include <dlfcn.h>
+// Last: it brings X11's headers.
+#include "tests/platform/render/FakeX11Input.h"
 
 namespace platform::render {
 namespace {
-
-// XTest is on the machine as a runtime library only, so it is reached by name.
-class FakeX11Input {
-public:
-    explicit FakeX11Input(SDL_Window* window) {
-        SDL_SysWMinfo info;
-        SDL_VERSION(&info.version);
-        if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return;
-        display_ = info.info.x11.display;
-        // Kept loaded: XTest hooks itself into the display, which SDL closes later.
-        xtst_ = dlopen("libXtst.so.6", RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
-        x11_ = dlopen("libX11.so.6", RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
-        if (!xtst_ || !x11_) return;
-        button_ = reinterpret_cast<Button>(dlsym(xtst_, "XTestFakeButtonEvent"));
-        sync_ = reinterpret_cast<Sync>(dlsym(x11_, "XSync"));
-    }
-    ~FakeX11Input() {
-        if (xtst_) dlclose(xtst_);
-        if (x11_) dlclose(x11_);
-    }
-    bool Available() const { return display_ && button_ && sync_; }
-    void Click() {
-        button_(display_, 1, 1, 0);
-        button_(display_, 1, 0, 0);
-        sync_(display_, 0);
-    }
-
-private:
-    using Button = int (*)(Display*, unsigned int, int, unsigned long);
-    using Sync = int (*)(Display*, int);
-    Display* display_ = nullptr;
-    void* xtst_ = nullptr;
-    void* x11_ = nullptr;
-    Button button_ = nullptr;
-    Sync sync_ = nullptr;
-};
 
 TEST(SdlWindowXvfbTest, DrawsInAShownWindowAndReportsAClickAtItsScreenPosition) {
     std::string program = testing_support::XvfbServer::Find();
@@ -100,7 +62,7 @@ TEST(SdlWindowXvfbTest, DrawsInAShownWindowAndReportsAClickAtItsScreenPosition) 
 
         // Click the button's middle: (320, 208) on the screen is (160, 104) in the window.
         SDL_WarpMouseInWindow(renderer->Window(), 160, 104);
-        FakeX11Input fake(renderer->Window());
+        testing_support::FakeX11Input fake(renderer->Window());
         RecordProperty("click", fake.Available() ? "XTest" : "SDL_PushEvent");
         if (fake.Available()) {
             fake.Click();
