@@ -5,6 +5,7 @@
 #include "framework/text/SoundNames.h"
 #include "game/board/PoolManager.h"
 #include "game/core/GameHost.h"
+#include "platform/media/AudioPlayer.h"
 #include "platform/scene/Transform.h"
 #include "platform/tween/Tweens.h"
 
@@ -119,7 +120,7 @@ Sequence Piece::DisappearAnim() {
 
 void Piece::OnDisappeared() {
     gameObject().SetActive(false);
-    GameHost::Current().PlaySound(framework::SoundNames::tileDestroy);
+    platform::media::AudioPlayer::Shared().PlaySound(framework::SoundNames::tileDestroy);
     GameHost::Current().PlayHaptic(platform::media::HapticType::MediumImpact);
 }
 

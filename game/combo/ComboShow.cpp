@@ -6,11 +6,15 @@
 #include "framework/events/EventBus.h"
 #include "framework/text/LocalizedTexts.h"
 #include "framework/text/SoundNames.h"
+#include "framework/ui/ViewCountNotifier.h"
 #include "game/core/GameHost.h"
+#include "platform/media/AudioPlayer.h"
 #include "platform/core/Engine.h"
 #include "platform/media/Localization.h"
 #include "platform/scene/Transform.h"
 #include "platform/tween/Tweens.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RichText.h"
 
 namespace game {
 
@@ -20,6 +24,11 @@ using framework::GameEventId;
 void ComboShow::Start() {
     comboConfig = framework::GameConfigs::gameCommon.comboConfig;
     ComboEnd();
+    // Subscribers stay for the whole game: the handler lets go of a combo display that is gone.
+    framework::ViewCountNotifier::SubscribeChildrenCountChanged(
+        [self = platform::Handle<ComboShow>(this)](const std::string& root, int count) {
+            if (ComboShow* c = self.get()) c->OnRootChildrenChanged(root, count);
+        });
     EventBus::AddListener(GameEventId::TilesMatched, platform::Delegate<>::Bind(this, &ComboShow::AddCombo));
     EventBus::AddListener(GameEventId::LevelLoaded, platform::Delegate<>::Bind(this, &ComboShow::ComboEnd));
     subscribed_ = true;
@@ -34,7 +43,7 @@ void ComboShow::OnDestroy() {
 }
 
 void ComboShow::AddCombo() {
-    GameHost::Current().PlaySound(framework::SoundNames::combo);
+    platform::media::AudioPlayer::Shared().PlaySound(framework::SoundNames::combo);
     ++curComboCount;
     if (curComboCount >= 2) SetShown(true);
     comboTimeLeft = comboConfig.comboDuration;
@@ -42,9 +51,12 @@ void ComboShow::AddCombo() {
     if (!colors.empty()) {
         int index = std::clamp(curComboCount / kCombosPerColour, 0, static_cast<int>(colors.size()) - 1);
         progressColor = colors[static_cast<std::size_t>(index)];
+        if (TMP_ComboProgress) TMP_ComboProgress->SetColor(progressColor);
     }
     comboText = platform::media::Localization::FormatText(framework::LocalizedTexts::Script::Combo(),
                                                            {std::to_string(curComboCount)});
+    if (TMP_Combo) TMP_Combo->SetText(comboText);
+    if (TMP_ComboProgress) TMP_ComboProgress->SetText(comboText);
     ComboAnim();
 }
 
@@ -72,6 +84,7 @@ void ComboShow::Update() {
     fill = comboConfig.comboDuration > 0
                ? static_cast<float>(std::clamp(comboTimeLeft / comboConfig.comboDuration, 0.0, 1.0))
                : 0.0f;
+    if (Image_ComboProgress) Image_ComboProgress->SetFillAmount(fill);
     if (curComboCount != 0 && comboTimeLeft < 0) ComboEnd();
 }
 

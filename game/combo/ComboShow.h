@@ -13,6 +13,11 @@
 #include "platform/scene/Color.h"
 #include "platform/tween/Tween.h"
 
+namespace platform::ui {
+class Image;
+class RichText;
+}  // namespace platform::ui
+
 namespace game {
 
 class ComboShow : public platform::Component {
@@ -21,14 +26,17 @@ public:
     static constexpr int kCombosPerColour = 5;
 
     platform::GameObject* obj = nullptr;  // the combo group
-    std::vector<platform::Color> colors;  // one per five combos
+    platform::ui::RichText* TMP_Combo = nullptr;
+    platform::ui::RichText* TMP_ComboProgress = nullptr;  // on the bar, coloured by the combo size
+    platform::ui::Image* Image_ComboProgress = nullptr;   // the countdown bar
+    std::vector<platform::Color> colors;                  // one per five combos
     framework::ComboConfig comboConfig;
     static inline int curComboCount = 0;
     double comboTimeLeft = 0;
     bool paused = false;
     platform::Sequence comboSequence;
 
-    // What the texts and the bar show.
+    // What the texts and the bar show (on the widgets, when the template gives them).
     std::string comboText;
     float fill = 0;
     platform::Color progressColor = platform::Color::white();

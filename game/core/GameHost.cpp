@@ -1,17 +1,21 @@
 #include "game/core/GameHost.h"
 
+#include "framework/ui/GameUIRoot.h"
+#include "framework/ui/RewardUIRoot.h"
+#include "framework/ui/ToastUIRoot.h"
 #include "platform/core/Log.h"
+#include "platform/ui/Canvas.h"
 
 namespace game {
 namespace {
 
-const char* RootName(ViewRoot root) {
+framework::QvRootBase* RootOf(ViewRoot root) {
     switch (root) {
-        case ViewRoot::Game: return "GameUIRoot";
-        case ViewRoot::Reward: return "RewardUIRoot";
-        case ViewRoot::Toast: return "ToastUIRoot";
+        case ViewRoot::Game: return framework::GameUIRoot::Instance();
+        case ViewRoot::Reward: return framework::RewardUIRoot::Instance();
+        case ViewRoot::Toast: return framework::ToastUIRoot::Instance();
     }
-    return "?";
+    return nullptr;
 }
 
 GameHost& DefaultHost() {
@@ -29,18 +33,28 @@ void GameHost::Track(const std::string& event, std::optional<int> level) {
     platform::Log::Info("track " + event + (level ? " level=" + std::to_string(*level) : std::string()));
 }
 
-void GameHost::OpenView(ViewRoot root, const std::string& viewName, bool queued, ViewStateHandler) {
-    platform::Log::Warning(std::string("No view system to open ") + viewName + " on " + RootName(root) +
-                           (queued ? " (queued)" : ""));
+void GameHost::OpenView(ViewRoot root, const std::string& viewName, bool queued,
+                        framework::ViewStateHandler onViewStatusChanged) {
+    framework::QvRootBase* r = RootOf(root);
+    if (!r) {
+        platform::Log::Error("No view root to open " + viewName);
+        return;
+    }
+    if (queued)
+        r->AddQueueViewNamed(viewName, nullptr, std::move(onViewStatusChanged));
+    else
+        r->AddViewNamed(viewName, nullptr, std::move(onViewStatusChanged));
 }
 
 void GameHost::ShowToast(const std::string& text, float) { platform::Log::Info("toast: " + text); }
 
-void GameHost::PlaySound(const std::string&) {}
-
 void GameHost::PlayHaptic(platform::media::HapticType) {}
 
-platform::Camera* GameHost::UiCamera() { return nullptr; }
+platform::Camera* GameHost::UiCamera() {
+    auto* root = framework::GameUIRoot::Instance();
+    auto* canvas = root ? root->gameObject().GetComponentInChildren<platform::ui::Canvas>(true) : nullptr;
+    return canvas ? canvas->worldCamera() : nullptr;
+}
 
 GameHost& GameHost::Current() { return installed ? *installed : DefaultHost(); }
 

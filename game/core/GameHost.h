@@ -1,13 +1,14 @@
 #pragma once
-// What the puzzle asks of the app around it: the player's mode, analytics, views,
-// toasts, sound and haptics. The start-up installs the app's own host; until
-// then (and in tests that install nothing) the quiet default below answers: plain
-// mode, events and views only logged, no sound.
+// What the puzzle asks of the app around it that the layers below do not answer: the
+// player's mode, analytics, toasts and haptics, and (answered here through the view
+// roots) views and the camera of the screens. The start-up installs the app's own host;
+// until then, and in tests that install nothing, the default answers: plain mode,
+// events and toasts only logged, no haptics.
 
-#include <functional>
 #include <optional>
 #include <string>
 
+#include "framework/ui/ViewState.h"
 #include "platform/media/Haptics.h"
 
 namespace platform {
@@ -19,10 +20,6 @@ namespace game {
 // The three view roots.
 enum class ViewRoot { Game, Reward, Toast };
 
-// What a view tells its opener (the view system's values).
-enum class ViewState { ShowSuccess = 0, BusinessCompleted = 1, BusinessFailed = 2, Destroy = 3 };
-using ViewStateHandler = std::function<void(ViewState)>;
-
 class GameHost {
 public:
     virtual ~GameHost() = default;
@@ -33,11 +30,11 @@ public:
     virtual void Track(const std::string& event, std::optional<int> level = std::nullopt);
     // Opens the view of that class name on a root, at once or behind the root's queue.
     virtual void OpenView(ViewRoot root, const std::string& viewName, bool queued,
-                          ViewStateHandler onViewStatusChanged = nullptr);
+                          framework::ViewStateHandler onViewStatusChanged = nullptr);
     virtual void ShowToast(const std::string& text, float seconds);
-    virtual void PlaySound(const std::string& clip);
     virtual void PlayHaptic(platform::media::HapticType type);
-    // The camera the screens draw with; none while there is no user interface.
+    // The camera the screens draw with (the game root's canvas camera); none for an
+    // overlay canvas or without screens.
     virtual platform::Camera* UiCamera();
 
     static GameHost& Current();

@@ -9,6 +9,8 @@
 #include "platform/scene/Camera.h"
 #include "platform/scene/Physics2D.h"
 #include "platform/scene/SpriteRenderer.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Input.h"
 
 namespace game {
 namespace {
@@ -22,17 +24,22 @@ int OrderOf(const platform::Collider2D* hit) {
 
 void Raycast::Initialize() {
     procession = GameScene::Instance()->procession;
+    pointerEventData = {};
+    uiRaycastResults.clear();
     initialized = true;
     platform::Log::Info("Raycast Initialize Done");
 }
 
 void Raycast::Update() {
-    if (!initialized || !canClick || !pressSource) return;
-    if (std::optional<platform::Vector2> press = pressSource()) Tap(*press);
+    if (!initialized || !canClick || !platform::ui::Input::GetMouseButtonDown(0)) return;
+    Tap(platform::ui::Input::mousePosition().xy());
 }
 
-bool Raycast::IsPointerOverUIObject(platform::Vector2 screenPoint) const {
-    return uiHitTest && uiHitTest(screenPoint);
+bool Raycast::IsPointerOverUIObject(platform::Vector2 screenPoint) {
+    pointerEventData.position = screenPoint;
+    uiRaycastResults.clear();
+    platform::ui::EventSystem::Of(engine()).RaycastAll(pointerEventData, uiRaycastResults);
+    return !uiRaycastResults.empty();
 }
 
 void Raycast::Sort(std::vector<platform::Collider2D*>& hits) {

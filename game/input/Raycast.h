@@ -4,8 +4,6 @@
 // at that point and, when it is an uncovered board tile, hands it to the tray.
 // `canClick` is the one switch that blocks and releases taps on the board.
 
-#include <functional>
-#include <optional>
 #include <vector>
 
 #include "game/core/CallbackList.h"
@@ -13,6 +11,7 @@
 #include "platform/scene/Collider2D.h"
 #include "platform/scene/Vector2.h"
 #include "platform/scene/Vector3.h"
+#include "platform/ui/EventData.h"
 
 namespace game {
 
@@ -20,26 +19,21 @@ class Procession;
 
 class Raycast : public platform::Component {
 public:
-    // Where the primary pointer went down in this frame, in screen pixels; none when it did not.
-    using PressSource = std::function<std::optional<platform::Vector2>()>;
-    // Whether a screen point lies on an element of the user interface.
-    using UiHitTest = std::function<bool(platform::Vector2)>;
-
     static inline bool canClick = true;
     // Told of every accepted tap (its world point), before the tray is.
     static inline CallbackList<platform::Vector3> RayCastEvent;
 
+    platform::ui::PointerEventData pointerEventData;
+    std::vector<platform::ui::RaycastResult> uiRaycastResults;
     Procession* procession = nullptr;
     bool initialized = false;
-    PressSource pressSource;
-    UiHitTest uiHitTest;
 
     void Initialize();
     void Update() override;
 
     // Handles one press at a screen point as the frame's tap test does.
     void Tap(platform::Vector2 screenPoint);
-    bool IsPointerOverUIObject(platform::Vector2 screenPoint) const;
+    bool IsPointerOverUIObject(platform::Vector2 screenPoint);
     // Highest sorting order first; equal orders keep the query's order, and a hit
     // without a sprite renderer counts as the lowest.
     static void Sort(std::vector<platform::Collider2D*>& hits);

@@ -7,9 +7,13 @@
 #include "game/board/Piece.h"
 #include "game/board/PieceSpawner.h"
 #include "game/board/PoolManager.h"
+#include "game/combo/ComboShow.h"
+#include "game/props/PropButton.h"
 #include "game/input/Raycast.h"
 #include "game/scene/GameScene.h"
 #include "game/tray/Procession.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RichText.h"
 
 namespace game {
 
@@ -49,6 +53,23 @@ void RegisterGameComponents(platform::ComponentRegistry& r) {
     });
     r.Register<Piece>("Piece", [](Piece& p, const json& j, TemplateContext&) {
         p.ID = static_cast<framework::PieceType>(j.value("ID", static_cast<int>(p.ID)));
+    });
+    r.Register<ComboShow>("ComboShow", [](ComboShow& c, const json& j, TemplateContext& ctx) {
+        if (auto it = j.find("obj"); it != j.end()) c.obj = ctx.Object(*it);
+        if (auto it = j.find("TMP_Combo"); it != j.end()) c.TMP_Combo = ctx.Component<platform::ui::RichText>(*it);
+        if (auto it = j.find("TMP_ComboProgress"); it != j.end())
+            c.TMP_ComboProgress = ctx.Component<platform::ui::RichText>(*it);
+        if (auto it = j.find("Image_ComboProgress"); it != j.end())
+            c.Image_ComboProgress = ctx.Component<platform::ui::Image>(*it);
+        if (auto it = j.find("colors"); it != j.end() && it->is_array()) {
+            c.colors.clear();
+            for (const json& colour : *it)
+                c.colors.push_back(platform::fields::Colour(json{{"c", colour}}, "c", platform::Color::white()));
+        }
+    });
+    r.Register<PropButton>("PropButton", [](PropButton& b, const json& j, TemplateContext&) {
+        int type = j.value("propType", static_cast<int>(b.propType));
+        if (type >= 0 && type <= 2) b.propType = static_cast<framework::PropType>(type);
     });
     r.Register<CollectFx>("CollectFx", [](CollectFx& fx, const json& j, TemplateContext&) {
         fx.duration = j.value("duration", fx.duration);

@@ -68,13 +68,13 @@ void GameScene::LoadLevel(bool next) {
         return;
     }
     host.OpenView(ViewRoot::Toast, "CutScenesView", false,
-                  [self = platform::Handle<GameScene>(this)](ViewState state) {
+                  [self = platform::Handle<GameScene>(this)](framework::ViewState state) {
                       if (GameScene* s = self.get()) s->OnCutScenesViewState(state);
                   });
 }
 
-void GameScene::OnCutScenesViewState(ViewState state) {
-    if (state == ViewState::BusinessCompleted) PlaceLevel();
+void GameScene::OnCutScenesViewState(framework::ViewState state) {
+    if (state == framework::ViewState::BusinessCompleted) PlaceLevel();
 }
 
 void GameScene::PlaceLevel() {

@@ -46,7 +46,7 @@ public:
 
     void Init();
     void LoadLevel(bool next);
-    void OnCutScenesViewState(ViewState state);
+    void OnCutScenesViewState(framework::ViewState state);
     void LoadLevelCompleted();
     void CheckRateUs();
     void CheckGuideGame();

@@ -12,6 +12,7 @@
 #include "game/board/PieceSpawner.h"
 #include "game/combo/ComboShow.h"
 #include "game/core/GameHost.h"
+#include "platform/media/AudioPlayer.h"
 #include "game/economy/CurrencyManager.h"
 #include "game/input/Raycast.h"
 #include "game/scene/GameScene.h"
@@ -140,7 +141,7 @@ void Procession::UpdateQueueState(std::function<void()> callback) {
     }
     const bool owesTriple = static_cast<bool>(callback);
     queueSequence.OnComplete([callback = std::move(callback)] {
-        GameHost::Current().PlaySound(framework::SoundNames::tileMove);
+        platform::media::AudioPlayer::Shared().PlaySound(framework::SoundNames::tileMove);
         if (callback) callback();
     });
     queueSequence.SetLink(&gameObject());

@@ -9,7 +9,12 @@
 #include "game/input/Raycast.h"
 #include "game/scene/GameScene.h"
 #include "game/tray/Procession.h"
+#include <nlohmann/json.hpp>
+
+#include "platform/assets/Templates.h"
 #include "platform/core/Log.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/UiComponents.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/Transform.h"
 #include "tests/game/PuzzleWorld.h"
@@ -112,9 +117,19 @@ TEST(Board, ATapOnTheVisiblePartOfACoveredTileDoesNothing) {
 TEST(Board, ATapOverTheUserInterfaceNeverReachesTheBoard) {
     PuzzleWorld w({FixtureLevel("flat7")});
     w.Start();
-    w.raycast->uiHitTest = [](platform::Vector2) { return true; };
-    w.TapTile(*w.FreeTiles().front());
+    // A screen-wide panel of the user interface over the board.
+    platform::ui::RegisterUiComponents();
+    platform::GameObject* canvas = w.engine.CreateObject("Canvas");
+    canvas->AddComponent<platform::ui::Canvas>();
+    platform::Templates::Instantiate(nlohmann::json::parse(R"({"name": "Panel", "components": [
+        {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+        {"type": "Image", "sprite": "ui/panel"}]})"), "test", canvas);
+    Piece* tile = w.FreeTiles().front();
+    w.TapTile(*tile);
     EXPECT_TRUE(w.tray->piecesInfoList.empty());
+    canvas->SetActive(false);
+    w.TapTile(*tile);
+    EXPECT_EQ(w.tray->piecesInfoList.size(), 1u);
 }
 
 // Each broken level is logged and another level of the list is played in its place.

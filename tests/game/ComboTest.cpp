@@ -8,6 +8,8 @@
 #include "framework/text/LocalizedTexts.h"
 #include "game/combo/ComboShow.h"
 #include "platform/media/Localization.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RichText.h"
 #include "game/economy/CurrencyManager.h"
 #include "game/scene/GameScene.h"
 #include "platform/scene/Vector3.h"
@@ -63,6 +65,7 @@ TEST_F(Combo, ClearsInsideTheCountdownCountUpAndTheFirstPaysOnce) {
         EXPECT_EQ(combo.obj->activeSelf(), s.shown);
         EXPECT_EQ(combo.comboText, platform::media::Localization::FormatText(
                                        framework::LocalizedTexts::Script::Combo(), {std::to_string(s.count)}));
+        EXPECT_EQ(combo.TMP_Combo->text(), combo.comboText);
         paid.push_back(0.02 * s.count);
     }
     ASSERT_EQ(flown.size(), paid.size());
@@ -77,6 +80,7 @@ TEST_F(Combo, TheBarDrainsAndStandsStillWhileARewardViewIsOpen) {
     EXPECT_NEAR(combo.fill, 1.0, 0.02);
     world->Seconds(2.5);
     EXPECT_NEAR(combo.fill, 0.5, 0.02);
+    EXPECT_FLOAT_EQ(combo.Image_ComboProgress->fillAmount(), combo.fill);
     combo.OnRootChildrenChanged("GameUIRoot", 2);
     EXPECT_FALSE(combo.paused) << "only the reward root holds the countdown";
     combo.OnRootChildrenChanged(ComboShow::kRewardRoot, 1);
@@ -91,10 +95,12 @@ TEST_F(Combo, TheBarDrainsAndStandsStillWhileARewardViewIsOpen) {
 TEST_F(Combo, ColoursChangeEveryFiveCombos) {
     Make(false);
     ComboShow& combo = *world->combo;
+    combo.colors = {platform::Color(1, 1, 1), platform::Color(1, 0.8f, 0), platform::Color(1, 0.2f, 0.2f)};
     for (int count = 1; count <= 12; ++count) {
         combo.AddCombo();
         std::size_t expected = count < 5 ? 0 : count < 10 ? 1 : 2;
         EXPECT_EQ(combo.progressColor, combo.colors[expected]) << "combo " << count;
+        EXPECT_EQ(combo.TMP_ComboProgress->color(), combo.colors[expected]);
     }
 }
 

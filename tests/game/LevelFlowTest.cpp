@@ -41,9 +41,9 @@ TEST(LevelFlow, PlainModeShowsTheCutSceneBeforeEveryBoard) {
     EXPECT_TRUE(w.BoardTiles().empty());
     EXPECT_EQ(w.host.Count("game_level_enter"), 0);
     // Only a completed cut scene places the board.
-    cut->handler(ViewState::Destroy);
+    cut->handler(framework::ViewState::Destroy);
     EXPECT_TRUE(w.BoardTiles().empty());
-    cut->handler(ViewState::BusinessCompleted);
+    cut->handler(framework::ViewState::BusinessCompleted);
     EXPECT_EQ(w.BoardTiles().size(), 21u);
     EXPECT_EQ(w.host.Count("game_level_enter"), 1);
     EXPECT_EQ(w.host.events.back().level, 1);

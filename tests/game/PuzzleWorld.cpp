@@ -20,7 +20,15 @@
 #include "game/board/CollectFx.h"
 #include "game/board/PieceSpawner.h"
 #include "game/board/PoolManager.h"
+#include "framework/ui/PrefabBinder.h"
+#include "framework/ui/ViewCountNotifier.h"
 #include "game/combo/ComboShow.h"
+#include "game/props/PropButton.h"
+#include "framework/text/SoundNames.h"
+#include "platform/media/AudioPlayer.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiComponents.h"
 #include "game/economy/CurrencyManager.h"
 #include "game/input/Raycast.h"
 #include "game/scene/GameComponents.h"
@@ -35,6 +43,7 @@
 #include "platform/services/Files.h"
 #include "platform/services/KeyValueStore.h"
 #include "platform/tween/TweenRunner.h"
+#include "platform/ui/EventSystem.h"
 #include "sdk/time/ServerTimeMgr.h"
 
 namespace puzzle_test {
@@ -48,10 +57,10 @@ void RecordingHost::Track(const std::string& event, std::optional<int> level) {
     events.push_back({event, level, platform::Engine::Current().time().time});
 }
 
-void RecordingHost::OpenView(ViewRoot root, const std::string& viewName, bool queued, ViewStateHandler handler) {
+void RecordingHost::OpenView(ViewRoot root, const std::string& viewName, bool queued, framework::ViewStateHandler handler) {
     views.push_back({root, viewName, queued, handler, platform::Engine::Current().time().time});
-    if (handler) handler(ViewState::ShowSuccess);
-    if (viewName == "CutScenesView" && completeCutScenes && handler) handler(ViewState::BusinessCompleted);
+    if (handler) handler(framework::ViewState::ShowSuccess);
+    if (viewName == "CutScenesView" && completeCutScenes && handler) handler(framework::ViewState::BusinessCompleted);
 }
 
 void RecordingHost::ShowToast(const std::string& text, float) { toasts.push_back(text); }
@@ -98,6 +107,10 @@ PuzzleWorld::PuzzleWorld(std::vector<framework::LevelConfig> levels, bool reward
     GameHost::Install(&host);
     if (!levels.empty()) SetLevels(levels);
 
+    framework::SoundNames::LoadInto(platform::media::AudioPlayer::Shared());
+    platform::ui::RegisterUiComponents();
+    framework::PrefabBinder::Register();
+    framework::ViewCountNotifier::ResetForTests();
     RegisterGameComponents();
     auto sceneTemplate = platform::AssetStore::Of(engine).LoadByPath<platform::Template>("GameScene");
     GameObject* root = platform::Templates::Instantiate(sceneTemplate);
@@ -107,12 +120,28 @@ PuzzleWorld::PuzzleWorld(std::vector<framework::LevelConfig> levels, bool reward
     spawner = scene->pieceSpawner;
     tray = scene->procession;
     raycast = scene->raycast;
-    raycast->pressSource = [this] { return press_; };
 
-    GameObject* comboObject = root->CreateChild("Combo");
-    combo = comboObject->AddComponent<ComboShow>();
-    combo->obj = comboObject->CreateChild("ComboGroup");
-    combo->colors = {platform::Color(1, 1, 1), platform::Color(1, 0.8f, 0), platform::Color(1, 0.2f, 0.2f)};
+    // The screens' part of the puzzle: an overlay canvas with the combo display and the
+    // three prop buttons, as the game view places them.
+    canvas = engine.CreateObject("Canvas");
+    canvas->AddComponent<platform::ui::Canvas>();
+    auto place = [&](const std::string& address) {
+        auto t = platform::AssetStore::Of(engine).LoadByPath<platform::Template>(address);
+        GameObject* o = platform::Templates::Instantiate(t, canvas);
+        if (!o) throw std::runtime_error("the " + address + " template does not make an object");
+        return o;
+    };
+    combo = place("ComboShow")->GetComponent<ComboShow>();
+    // Side by side along the bottom of the screen, below the tray.
+    float x = -220;
+    for (const char* prop : {"PropButton_Back", "PropButton_Remove", "PropButton_Shuffle"}) {
+        GameObject* button = place(prop);
+        auto& rect = platform::ui::RectTransform::Of(*button);
+        rect.SetAnchors({0.5f, 0}, {0.5f, 0});
+        rect.SetAnchoredPosition({x, 110});
+        x += 220;
+        props.push_back(button->GetComponent<PropButton>());
+    }
 }
 
 PuzzleWorld::~PuzzleWorld() {
@@ -204,10 +233,13 @@ void PuzzleWorld::TapTile(const Piece& tile) {
 }
 
 void PuzzleWorld::TapScreen(float x, float y) {
-    // Down in one frame only, as a real press.
-    press_ = platform::Vector2{x, y};
+    using platform::render::InputEvent;
+    // The event system takes positions as the renderer gives them: from the top left, y down.
+    const platform::render::Vec2 at{x, static_cast<float>(platform::Screen::height()) - y};
+    auto& events = platform::ui::EventSystem::Of(engine);
+    events.Queue(InputEvent::Pointer(InputEvent::Type::PointerDown, at));
     Frames(1);
-    press_.reset();
+    events.Queue(InputEvent::Pointer(InputEvent::Type::PointerUp, at));
 }
 
 }  // namespace puzzle_test

@@ -22,6 +22,7 @@ class PieceSpawner;
 class Raycast;
 class PoolManager;
 class ComboShow;
+class PropButton;
 }  // namespace game
 
 namespace puzzle_test {
@@ -36,7 +37,7 @@ struct OpenedView {
     game::ViewRoot root;
     std::string name;
     bool queued;
-    game::ViewStateHandler handler;
+    framework::ViewStateHandler handler;
     double time;
 };
 
@@ -47,16 +48,14 @@ public:
     std::vector<TrackedEvent> events;
     std::vector<OpenedView> views;
     std::vector<std::string> toasts;
-    std::vector<std::string> sounds;
     // Cut scenes finish as soon as they open (a test may turn this off).
     bool completeCutScenes = true;
 
     bool IsRewardMode() override { return reward; }
     void Track(const std::string& event, std::optional<int> level) override;
     void OpenView(game::ViewRoot root, const std::string& viewName, bool queued,
-                  game::ViewStateHandler onViewStatusChanged) override;
+                  framework::ViewStateHandler onViewStatusChanged) override;
     void ShowToast(const std::string& text, float seconds) override;
-    void PlaySound(const std::string& clip) override { sounds.push_back(clip); }
 
     int Count(const std::string& event) const;
     int CountViews(const std::string& name) const;
@@ -96,7 +95,8 @@ public:
     // Empty when every board tile is grey, and refuses taps, exactly while a board tile of
     // higher order overlaps it; otherwise what disagrees.
     std::string CoverMismatch() const;
-    // A press at the tile's screen point, handled in the next frame.
+    // A press and release at the tile's screen point, through the event system: down in
+    // one frame, up in the next.
     void TapTile(const game::Piece& tile);
     void TapScreen(float x, float y);
 
@@ -108,10 +108,11 @@ public:
     game::Raycast* raycast = nullptr;
     game::PoolManager* pools = nullptr;
     game::ComboShow* combo = nullptr;
+    platform::GameObject* canvas = nullptr;
+    std::vector<game::PropButton*> props;  // Back, Remove, Shuffle
 
 private:
     testing_support::TempDir dir_;
-    std::optional<platform::Vector2> press_;
 };
 
 }  // namespace puzzle_test
