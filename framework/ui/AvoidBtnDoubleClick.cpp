@@ -6,7 +6,8 @@ namespace framework {
 
 void AvoidBtnDoubleClick::Start() {
     button_ = gameObject().GetComponent<platform::ui::Button>();
-    if (auto* b = button_.get()) b->onClick.AddListener(platform::Delegate<>::Bind(this, &AvoidBtnDoubleClick::OnClick));
+    if (auto* b = button_.get())
+        b->onClick.AddListener(platform::Delegate<>::Bind(this, &AvoidBtnDoubleClick::OnClick));
 }
 
 void AvoidBtnDoubleClick::OnClick() {

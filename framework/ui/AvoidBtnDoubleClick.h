@@ -9,7 +9,7 @@
 namespace framework {
 
 class AvoidBtnDoubleClick : public platform::Component {
-public:
+  public:
     float delayTime = 0.5f;
 
     void OnClick();
@@ -18,7 +18,7 @@ public:
     void Start() override;
     void Update() override;
 
-private:
+  private:
     platform::Handle<platform::ui::Button> button_;
     bool locked_ = false;
     float remaining_ = 0;

@@ -9,7 +9,7 @@
 namespace framework {
 
 class CustomPostProcessing : public platform::Component {
-public:
+  public:
     std::string material;
 };
 

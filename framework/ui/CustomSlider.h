@@ -10,7 +10,7 @@
 namespace framework {
 
 class CustomSlider : public platform::Component {
-public:
+  public:
     platform::Handle<platform::ui::RectTransform> knob;
     platform::Handle<platform::ui::Image> fill;
 

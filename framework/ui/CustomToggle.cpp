@@ -6,7 +6,8 @@ void CustomToggle::Init(std::function<void(bool)> onValueChanged) {
     platform::ui::Toggle* toggle = tg.get();
     if (!toggle) return;
     if (onValueChanged) toggle->onValueChanged.AddListener(std::move(onValueChanged));
-    toggle->onValueChanged.AddListener(platform::Delegate<bool>::Bind(this, &CustomToggle::ShowState));
+    toggle->onValueChanged.AddListener(
+        platform::Delegate<bool>::Bind(this, &CustomToggle::ShowState));
 }
 
 void CustomToggle::ShowState(bool isOn) {

@@ -12,7 +12,7 @@
 namespace framework {
 
 class CustomToggle : public platform::Component {
-public:
+  public:
     platform::Handle<platform::GameObject> on, off;
     platform::Handle<platform::ui::Toggle> tg;
 

@@ -13,8 +13,8 @@ platform::Routine Wait(float seconds, bool realtime, std::function<void()> actio
 
 }  // namespace
 
-platform::RoutineHandle DelayedAction::Start(platform::Component& owner, float seconds, std::function<void()> action,
-                                             bool realtime) {
+platform::RoutineHandle DelayedAction::Start(platform::Component& owner, float seconds,
+                                             std::function<void()> action, bool realtime) {
     if (!action) return {};
     return owner.StartRoutine(Wait(seconds, realtime, std::move(action)));
 }

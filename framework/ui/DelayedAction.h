@@ -11,8 +11,8 @@ namespace framework {
 
 struct DelayedAction {
     // Scaled game time, or real time; an empty action starts nothing.
-    static platform::RoutineHandle Start(platform::Component& owner, float seconds, std::function<void()> action,
-                                         bool realtime);
+    static platform::RoutineHandle Start(platform::Component& owner, float seconds,
+                                         std::function<void()> action, bool realtime);
 };
 
 }  // namespace framework

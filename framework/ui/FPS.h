@@ -12,7 +12,7 @@
 namespace framework {
 
 class FPS : public platform::Component, public platform::ui::ImmediateGui {
-public:
+  public:
     float updateInterval = 1;
 
     const std::string& text() const { return text_; }
@@ -21,7 +21,7 @@ public:
     void Update() override;
     void OnGUI(platform::render::Renderer& renderer) override;
 
-private:
+  private:
     float timeLeft_ = 0;
     double sum_ = 0;
     int count_ = 0;

@@ -6,7 +6,7 @@
 namespace framework {
 
 class GameUIRoot : public QvRoot<GameUIRoot> {
-public:
+  public:
     static constexpr int kDefaultBaseSortOrder = 0;
     GameUIRoot() { m_baseSortOrder = kDefaultBaseSortOrder; }
 };

@@ -12,7 +12,7 @@ namespace framework {
 class IViewRoot;
 
 class IView {
-public:
+  public:
     virtual ~IView() = default;
     // The number its root gave it.
     virtual std::uint32_t SerialId() const = 0;

@@ -14,7 +14,7 @@ namespace framework {
 class IView;
 
 class IViewRoot {
-public:
+  public:
     virtual ~IViewRoot() = default;
     // The number of views the root holds.
     virtual int ChildrenCount() const = 0;
@@ -24,7 +24,8 @@ public:
     virtual void RemoveView(IView& view) = 0;
     virtual void AddViewNamed(const std::string& address, std::function<void(IView*)> onDidShow,
                               ViewStateHandler onViewStatusChanged) = 0;
-    virtual void AddQueueViewNamed(const std::string& address, std::function<void(IView*)> onDidShow,
+    virtual void AddQueueViewNamed(const std::string& address,
+                                   std::function<void(IView*)> onDidShow,
                                    ViewStateHandler onViewStatusChanged) = 0;
 };
 

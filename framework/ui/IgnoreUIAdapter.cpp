@@ -29,9 +29,11 @@ void IgnoreUIAdapter::Refresh() {
     UIAdapter* a = adapter.get();
     platform::ui::RectTransform* rect = rect_.get();
     if (!a || !rect) return;
-    float w = static_cast<float>(platform::Screen::width()), h = static_cast<float>(platform::Screen::height());
+    float w = static_cast<float>(platform::Screen::width()),
+          h = static_cast<float>(platform::Screen::height());
 
-    platform::Vector2 tr{(a->oldAnchorMax.x - a->anchorMax.x) * w, (a->oldAnchorMax.y - a->anchorMax.y) * h};
+    platform::Vector2 tr{(a->oldAnchorMax.x - a->anchorMax.x) * w,
+                         (a->oldAnchorMax.y - a->anchorMax.y) * h};
     if (!Same(tr, topRight_)) {
         topRight_ = tr;
         platform::Vector2 offset = rect->offsetMax();
@@ -39,7 +41,8 @@ void IgnoreUIAdapter::Refresh() {
         if (adapterCorners_[2].y < ownCorners_[2].y + tr.y) offset.y += tr.y;
         rect->SetOffsetMax(offset);
     }
-    platform::Vector2 bl{(a->oldAnchorMin.x - a->anchorMin.x) * w, (a->oldAnchorMin.y - a->anchorMin.y) * h};
+    platform::Vector2 bl{(a->oldAnchorMin.x - a->anchorMin.x) * w,
+                         (a->oldAnchorMin.y - a->anchorMin.y) * h};
     if (!Same(bl, bottomLeft_)) {
         bottomLeft_ = bl;
         platform::Vector2 offset = rect->offsetMin();

@@ -10,7 +10,7 @@
 namespace framework {
 
 class IgnoreUIAdapter : public platform::Component {
-public:
+  public:
     // Found among the parents when not set.
     platform::Handle<UIAdapter> adapter;
 
@@ -20,7 +20,7 @@ public:
     platform::Vector2 lastTopRight() const { return topRight_; }
     platform::Vector2 lastBottomLeft() const { return bottomLeft_; }
 
-private:
+  private:
     platform::Handle<platform::ui::RectTransform> rect_;
     platform::Vector2 topRight_{0, 0}, bottomLeft_{0, 0};
     std::array<platform::Vector3, 4> ownCorners_{}, adapterCorners_{};

@@ -11,7 +11,8 @@ void PointerClickListener::OnPointerClick(platform::ui::PointerEventData&) {
     if (onClick) onClick(&gameObject());
 }
 
-void ClickListenerUtil::AddClick(platform::GameObject& object, std::function<void(platform::GameObject*)> callback) {
+void ClickListenerUtil::AddClick(platform::GameObject& object,
+                                 std::function<void(platform::GameObject*)> callback) {
     if (!callback) return;
     PointerClickListener& l = PointerClickListener::Get(object);
     auto before = std::move(l.onClick);

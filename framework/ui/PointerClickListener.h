@@ -11,7 +11,7 @@
 namespace framework {
 
 class PointerClickListener : public platform::Component, public platform::ui::IPointerClickHandler {
-public:
+  public:
     std::function<void(platform::GameObject*)> onClick;
     std::any parameter;
     std::any parameter1;
@@ -24,7 +24,8 @@ public:
 
 // Adds a click callback to an object's relay (after any it has).
 struct ClickListenerUtil {
-    static void AddClick(platform::GameObject& object, std::function<void(platform::GameObject*)> callback);
+    static void AddClick(platform::GameObject& object,
+                         std::function<void(platform::GameObject*)> callback);
 };
 
 }  // namespace framework

@@ -25,10 +25,13 @@ IView* ByName(platform::GameObject& object, const std::string& address) {
 }  // namespace
 
 bool QvRootBase::Holds(const IView& view) const {
-    return std::any_of(views_.begin(), views_.end(), [&](const Entry& e) { return e.view == &view; });
+    return std::any_of(views_.begin(), views_.end(),
+                       [&](const Entry& e) { return e.view == &view; });
 }
 
-void QvRootBase::Announce() { ViewCountNotifier::RaiseChildrenCountChanged(gameObject().name(), ChildrenCount()); }
+void QvRootBase::Announce() {
+    ViewCountNotifier::RaiseChildrenCountChanged(gameObject().name(), ChildrenCount());
+}
 
 int QvRootBase::NextDepth() {
     int d = usedDepths_.empty() ? m_baseSortOrder : *usedDepths_.rbegin();
@@ -36,7 +39,8 @@ int QvRootBase::NextDepth() {
     return d + 1;
 }
 
-void QvRootBase::LoadTemplate(const std::string& address, Loaded onLoaded, std::function<void()> onFailed) {
+void QvRootBase::LoadTemplate(const std::string& address, Loaded onLoaded,
+                              std::function<void()> onFailed) {
     auto it = templateCache_.find(address);
     if (it != templateCache_.end() && it->second.IsValid()) {
         AssetHandle<Template> cached = it->second;
@@ -46,7 +50,8 @@ void QvRootBase::LoadTemplate(const std::string& address, Loaded onLoaded, std::
     LoadAssetAsync(address, std::move(onLoaded), std::move(onFailed));
 }
 
-void QvRootBase::LoadAssetAsync(const std::string& address, Loaded onLoaded, std::function<void()> onFailed) {
+void QvRootBase::LoadAssetAsync(const std::string& address, Loaded onLoaded,
+                                std::function<void()> onFailed) {
     auto handle = platform::AssetStore::Of(engine()).LoadAsync<Template>(address);
     platform::Handle<platform::Component> self(this);
     handle.Completed([self, address, onLoaded, onFailed](const AssetHandle<Template>& h) {
@@ -75,58 +80,68 @@ void QvRootBase::Keep(const std::string& address, const AssetHandle<Template>& h
     if (!(it->second == handle)) handle.Release();
 }
 
-platform::GameObject* QvRootBase::Make(const std::string& address, const AssetHandle<Template>& handle) {
+platform::GameObject* QvRootBase::Make(const std::string& address,
+                                       const AssetHandle<Template>& handle) {
     platform::GameObject* object = platform::Templates::Instantiate(handle, &gameObject());
     if (!object) platform::Log::Error("View template " + address + " could not be made");
     return object;
 }
 
-void QvRootBase::Open(const std::string& address, Pick pick, const int* order, std::function<void(IView*)> onDidShow,
-                      ViewStateHandler onViewStatusChanged) {
+void QvRootBase::Open(const std::string& address, Pick pick, const int* order,
+                      std::function<void(IView*)> onDidShow, ViewStateHandler onViewStatusChanged) {
     bool fixed = order != nullptr;
     int at = fixed ? *order : 0;
-    LoadTemplate(address, [this, address, pick, fixed, at, onDidShow, onViewStatusChanged](
-                              const AssetHandle<Template>& handle) {
-        platform::GameObject* object = Make(address, handle);
-        IView* view = object ? pick(*object) : nullptr;
-        if (!view) {
-            if (object) {
-                platform::Log::Error("View template " + address + " has no view component of that class");
-                engine().DestroyImmediate(object);
+    LoadTemplate(
+        address,
+        [this, address, pick, fixed, at, onDidShow,
+         onViewStatusChanged](const AssetHandle<Template>& handle) {
+            platform::GameObject* object = Make(address, handle);
+            IView* view = object ? pick(*object) : nullptr;
+            if (!view) {
+                if (object) {
+                    platform::Log::Error("View template " + address +
+                                         " has no view component of that class");
+                    engine().DestroyImmediate(object);
+                }
+                if (!templateCache_.contains(address)) handle.Release();
+                return;
             }
-            if (!templateCache_.contains(address)) handle.Release();
-            return;
-        }
-        ++serialCounter_;
-        views_.push_back({view, dynamic_cast<platform::Component*>(view)});
-        Keep(address, handle);
-        view->Init(this, serialCounter_, address, onViewStatusChanged);
-        // The opener may have closed it from its ShowSuccess handler.
-        if (!Holds(*view)) return;
-        view->SetDepth(fixed ? m_baseSortOrder + at : NextDepth());
-        Announce();
-        if (onDidShow && Holds(*view)) onDidShow(view);
-    }, nullptr);
+            ++serialCounter_;
+            views_.push_back({view, dynamic_cast<platform::Component*>(view)});
+            Keep(address, handle);
+            view->Init(this, serialCounter_, address, onViewStatusChanged);
+            // The opener may have closed it from its ShowSuccess handler.
+            if (!Holds(*view)) return;
+            view->SetDepth(fixed ? m_baseSortOrder + at : NextDepth());
+            Announce();
+            if (onDidShow && Holds(*view)) onDidShow(view);
+        },
+        nullptr);
 }
 
 void QvRootBase::AddViewNamed(const std::string& address, std::function<void(IView*)> onDidShow,
                               ViewStateHandler onViewStatusChanged) {
-    Open(address, [address](platform::GameObject& o) { return ByName(o, address); }, nullptr, std::move(onDidShow),
-         std::move(onViewStatusChanged));
+    Open(
+        address, [address](platform::GameObject& o) { return ByName(o, address); }, nullptr,
+        std::move(onDidShow), std::move(onViewStatusChanged));
     OnViewRequested();
 }
 
-void QvRootBase::AddViewNamedAt(const std::string& address, int order, std::function<void(IView*)> onDidShow,
+void QvRootBase::AddViewNamedAt(const std::string& address, int order,
+                                std::function<void(IView*)> onDidShow,
                                 ViewStateHandler onViewStatusChanged) {
-    Open(address, [address](platform::GameObject& o) { return ByName(o, address); }, &order, std::move(onDidShow),
-         std::move(onViewStatusChanged));
+    Open(
+        address, [address](platform::GameObject& o) { return ByName(o, address); }, &order,
+        std::move(onDidShow), std::move(onViewStatusChanged));
     OnViewRequested();
 }
 
-void QvRootBase::AddQueueViewNamed(const std::string& address, std::function<void(IView*)> onDidShow,
+void QvRootBase::AddQueueViewNamed(const std::string& address,
+                                   std::function<void(IView*)> onDidShow,
                                    ViewStateHandler onViewStatusChanged) {
     ++serialCounter_;
-    viewQueue_.push_back({address, serialCounter_, std::move(onViewStatusChanged), std::move(onDidShow)});
+    viewQueue_.push_back(
+        {address, serialCounter_, std::move(onViewStatusChanged), std::move(onDidShow)});
     if (viewQueue_.size() == 1) ShowNextQueuedView();
     OnViewRequested();
 }
@@ -135,7 +150,9 @@ void QvRootBase::ShowNextQueuedView() {
     if (viewQueue_.empty()) return;
     QueuedViewInfo head = viewQueue_.front();
     std::uint32_t serial = head.serialId;
-    auto stillHead = [this, serial] { return !viewQueue_.empty() && viewQueue_.front().serialId == serial; };
+    auto stillHead = [this, serial] {
+        return !viewQueue_.empty() && viewQueue_.front().serialId == serial;
+    };
     LoadTemplate(
         head.addressName,
         [this, head, stillHead](const AssetHandle<Template>& handle) {
@@ -147,7 +164,8 @@ void QvRootBase::ShowNextQueuedView() {
             IView* view = object ? ByName(*object, head.addressName) : nullptr;
             if (!view) {
                 if (object) {
-                    platform::Log::Error("View template " + head.addressName + " has no view component of that class");
+                    platform::Log::Error("View template " + head.addressName +
+                                         " has no view component of that class");
                     engine().DestroyImmediate(object);
                 }
                 if (!templateCache_.contains(head.addressName)) handle.Release();
@@ -166,15 +184,16 @@ void QvRootBase::ShowNextQueuedView() {
         [this, head, stillHead] {
             // The head never opens: drop it so the views queued behind it are not stuck.
             if (!stillHead()) return;
-            platform::Log::Warning("Queued view " + head.addressName + " (serial " + std::to_string(head.serialId) +
-                                   ") dropped; showing the next");
+            platform::Log::Warning("Queued view " + head.addressName + " (serial " +
+                                   std::to_string(head.serialId) + ") dropped; showing the next");
             viewQueue_.pop_front();
             ShowNextQueuedView();
         });
 }
 
 void QvRootBase::RemoveView(IView& view) {
-    auto it = std::find_if(views_.begin(), views_.end(), [&](const Entry& e) { return e.view == &view; });
+    auto it =
+        std::find_if(views_.begin(), views_.end(), [&](const Entry& e) { return e.view == &view; });
     if (it != views_.end()) views_.erase(it);
     usedDepths_.erase(view.Depth());
     Announce();
@@ -199,7 +218,8 @@ platform::RoutineHandle QvRootBase::InvokeDelay(float seconds, std::function<voi
     return DelayedAction::Start(*this, seconds, std::move(action), false);
 }
 
-platform::RoutineHandle QvRootBase::InvokeDelayRealtime(float seconds, std::function<void()> action) {
+platform::RoutineHandle QvRootBase::InvokeDelayRealtime(float seconds,
+                                                        std::function<void()> action) {
     return DelayedAction::Start(*this, seconds, std::move(action), true);
 }
 

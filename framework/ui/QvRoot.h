@@ -46,7 +46,7 @@ struct QueuedViewInfo {
 };
 
 class QvRootBase : public platform::Component, public IViewRoot {
-public:
+  public:
     // Base of the sorting orders of this root's views (set in the scene: "m_baseSortOrder").
     int m_baseSortOrder = 0;
 
@@ -58,7 +58,8 @@ public:
     void AddQueueViewNamed(const std::string& address, std::function<void(IView*)> onDidShow,
                            ViewStateHandler onViewStatusChanged) override;
     // At the fixed depth m_baseSortOrder + order.
-    void AddViewNamedAt(const std::string& address, int order, std::function<void(IView*)> onDidShow,
+    void AddViewNamedAt(const std::string& address, int order,
+                        std::function<void(IView*)> onDidShow,
                         ViewStateHandler onViewStatusChanged);
 
     // Runs the action after seconds of game time (of real time), as a routine of
@@ -68,7 +69,9 @@ public:
 
     // --- state, for tests and tools
     bool Holds(const IView& view) const;
-    bool TemplateCached(const std::string& address) const { return templateCache_.contains(address); }
+    bool TemplateCached(const std::string& address) const {
+        return templateCache_.contains(address);
+    }
     std::size_t QueueLength() const { return viewQueue_.size(); }
     const std::set<int>& UsedDepths() const { return usedDepths_; }
     std::uint32_t SerialCounter() const { return serialCounter_; }
@@ -76,24 +79,26 @@ public:
     // Reads the root's template fields ("m_baseSortOrder").
     static void ReadFields(QvRootBase& root, const nlohmann::json& fields);
 
-protected:
+  protected:
     // After each request to open a view, plain or queued (RewardUIRoot plays its sound).
     virtual void OnViewRequested() {}
     // Components of a view template: the view's own, of class T for the AddView forms.
     using Pick = std::function<IView*(platform::GameObject&)>;
-    void Open(const std::string& address, Pick pick, const int* order, std::function<void(IView*)> onDidShow,
-              ViewStateHandler onViewStatusChanged);
+    void Open(const std::string& address, Pick pick, const int* order,
+              std::function<void(IView*)> onDidShow, ViewStateHandler onViewStatusChanged);
 
-private:
+  private:
     using Loaded = std::function<void(const platform::AssetHandle<platform::Template>&)>;
     void LoadTemplate(const std::string& address, Loaded onLoaded, std::function<void()> onFailed);
-    void LoadAssetAsync(const std::string& address, Loaded onLoaded, std::function<void()> onFailed);
+    void LoadAssetAsync(const std::string& address, Loaded onLoaded,
+                        std::function<void()> onFailed);
     void ShowNextQueuedView();
     int NextDepth();
     void Announce();
     // Keeps a loaded template in the cache, or gives back a second load of one already there.
     void Keep(const std::string& address, const platform::AssetHandle<platform::Template>& handle);
-    platform::GameObject* Make(const std::string& address, const platform::AssetHandle<platform::Template>& handle);
+    platform::GameObject* Make(const std::string& address,
+                               const platform::AssetHandle<platform::Template>& handle);
 
     struct Entry {
         IView* view;
@@ -110,12 +115,13 @@ private:
 // its component woke (none before).
 template <class R>
 class QvRoot : public QvRootBase {
-public:
+  public:
     static R* Instance() { return instance_.get(); }
 
     // Shows a view of class T at the next free depth. Either callback may be empty.
     template <class T>
-    void AddView(std::function<void(T*)> onDidShow = nullptr, ViewStateHandler onViewStatusChanged = nullptr) {
+    void AddView(std::function<void(T*)> onDidShow = nullptr,
+                 ViewStateHandler onViewStatusChanged = nullptr) {
         Open(platform::ShortTypeName<T>(), PickOf<T>(), nullptr, Cast<T>(std::move(onDidShow)),
              std::move(onViewStatusChanged));
         OnViewRequested();
@@ -130,13 +136,15 @@ public:
     }
     // Queues a view of class T; it shows once every earlier queued view of this root has closed.
     template <class T>
-    void AddQueueView(std::function<void(IView*)> onDidShow = nullptr, ViewStateHandler onViewStatusChanged = nullptr) {
-        AddQueueViewNamed(platform::ShortTypeName<T>(), std::move(onDidShow), std::move(onViewStatusChanged));
+    void AddQueueView(std::function<void(IView*)> onDidShow = nullptr,
+                      ViewStateHandler onViewStatusChanged = nullptr) {
+        AddQueueViewNamed(platform::ShortTypeName<T>(), std::move(onDidShow),
+                          std::move(onViewStatusChanged));
     }
 
     void Awake() override { instance_ = static_cast<R*>(this); }
 
-private:
+  private:
     template <class T>
     static Pick PickOf() {
         return [](platform::GameObject& o) -> IView* { return o.GetComponent<T>(); };

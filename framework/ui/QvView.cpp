@@ -44,7 +44,8 @@ platform::RoutineHandle QvViewBase::InvokeDelay(float seconds, std::function<voi
     return DelayedAction::Start(*this, seconds, std::move(action), false);
 }
 
-platform::RoutineHandle QvViewBase::InvokeDelayRealtime(float seconds, std::function<void()> action) {
+platform::RoutineHandle QvViewBase::InvokeDelayRealtime(float seconds,
+                                                        std::function<void()> action) {
     return DelayedAction::Start(*this, seconds, std::move(action), true);
 }
 

@@ -29,8 +29,10 @@
 
 namespace framework {
 
-class QvViewBase : public platform::Component, public IView, public platform::ui::AnimationEventReceiver {
-public:
+class QvViewBase : public platform::Component,
+                   public IView,
+                   public platform::ui::AnimationEventReceiver {
+  public:
     // Keep the template loaded after this view closes (set in the template: "m_cache").
     bool m_cache = false;
 
@@ -60,14 +62,14 @@ public:
     // Reads the base's template fields ("m_cache") for a view type's reader.
     static void ReadFields(QvViewBase& view, const nlohmann::json& fields);
 
-protected:
+  protected:
     // Reports to the opener, when it gave a handler.
     void Report(ViewState state) const {
         if (onViewStatusChanged) onViewStatusChanged(state);
     }
     ViewStateHandler onViewStatusChanged;
 
-private:
+  private:
     std::uint32_t serialId_ = 0;
     std::string addressName_;
     int depth_ = 0;
@@ -80,7 +82,7 @@ private:
 // The view base as the deriving class names itself: class WinView : public QvView<WinView>.
 template <class T>
 class QvView : public QvViewBase {
-public:
+  public:
     // The address of T's template: the plain class name ("WinView").
     static std::string Address() { return platform::ShortTypeName<T>(); }
 };
@@ -88,7 +90,8 @@ public:
 // Names a view type for templates under its class name, reading the base's
 // fields and then the type's own.
 template <class T>
-void RegisterView(platform::ComponentRegistry& registry, platform::ComponentRegistry::Reader<T> read = nullptr) {
+void RegisterView(platform::ComponentRegistry& registry,
+                  platform::ComponentRegistry::Reader<T> read = nullptr) {
     registry.Register<T>(platform::ShortTypeName<T>(),
                          [read](T& view, const nlohmann::json& j, platform::TemplateContext& ctx) {
                              QvViewBase::ReadFields(view, j);

@@ -5,6 +5,8 @@
 
 namespace framework {
 
-void RewardUIRoot::OnViewRequested() { platform::media::AudioPlayer::Shared().PlaySound(SoundNames::popup); }
+void RewardUIRoot::OnViewRequested() {
+    platform::media::AudioPlayer::Shared().PlaySound(SoundNames::popup);
+}
 
 }  // namespace framework

@@ -8,11 +8,11 @@
 namespace framework {
 
 class RewardUIRoot : public QvRoot<RewardUIRoot> {
-public:
+  public:
     static constexpr int kDefaultBaseSortOrder = 1000;
     RewardUIRoot() { m_baseSortOrder = kDefaultBaseSortOrder; }
 
-protected:
+  protected:
     void OnViewRequested() override;
 };
 

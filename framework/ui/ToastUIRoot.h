@@ -6,7 +6,7 @@
 namespace framework {
 
 class ToastUIRoot : public QvRoot<ToastUIRoot> {
-public:
+  public:
     static constexpr int kDefaultBaseSortOrder = 2000;
     ToastUIRoot() { m_baseSortOrder = kDefaultBaseSortOrder; }
 };

@@ -15,7 +15,7 @@
 namespace framework {
 
 class UGUIAnimation : public platform::Component {
-public:
+  public:
     std::vector<std::string> SpriteFrames;
     float FPS = 5;
     bool IsPlaying = false;
@@ -38,7 +38,7 @@ public:
     void Awake() override;
     void Update() override;
 
-private:
+  private:
     platform::Handle<platform::ui::Image> image_;
     int frame_ = 0;
     float timer_ = 0;

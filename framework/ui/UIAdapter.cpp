@@ -21,7 +21,8 @@ void UIAdapter::Refresh() {
 
 void UIAdapter::ApplySafeArea(platform::Rect safe) {
     lastSafeArea_ = safe;
-    float w = static_cast<float>(platform::Screen::width()), h = static_cast<float>(platform::Screen::height());
+    float w = static_cast<float>(platform::Screen::width()),
+          h = static_cast<float>(platform::Screen::height());
     anchorMin = {safe.x / w, safe.y / h};
     anchorMax = {(safe.x + safe.width) / w, (safe.y + safe.height) / h};
     // Offsets are measured from the anchors, so they stay as they are.

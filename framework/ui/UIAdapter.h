@@ -13,7 +13,7 @@
 namespace framework {
 
 class UIAdapter : public platform::Component {
-public:
+  public:
     platform::Vector2 oldAnchorMin, oldAnchorMax;  // as set in the template
     platform::Vector2 anchorMin, anchorMax;        // as applied
 
@@ -25,7 +25,7 @@ public:
 
     void Awake() override;
 
-private:
+  private:
     platform::Handle<platform::ui::RectTransform> panel_;
     platform::Rect lastSafeArea_{0, 0, 0, 0};
 };

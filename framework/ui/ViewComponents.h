@@ -8,6 +8,7 @@
 
 namespace framework {
 
-void RegisterViewComponents(platform::ComponentRegistry& registry = platform::ComponentRegistry::Global());
+void RegisterViewComponents(
+    platform::ComponentRegistry& registry = platform::ComponentRegistry::Global());
 
 }  // namespace framework

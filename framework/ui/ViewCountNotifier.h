@@ -12,7 +12,7 @@
 namespace framework {
 
 class ViewCountNotifier {
-public:
+  public:
     using Handler = platform::Delegate<const std::string&, int>;
 
     static void SubscribeChildrenCountChanged(Handler handler);
@@ -20,7 +20,7 @@ public:
     // Forgets every handler (between tests).
     static void ResetForTests();
 
-private:
+  private:
     static std::vector<Handler>& Handlers();
 };
 

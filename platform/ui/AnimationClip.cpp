@@ -11,12 +11,16 @@ std::size_t Width(AnimationClip::Property p) {
     switch (p) {
         case P::LocalPosition:
         case P::LocalScale:
-        case P::LocalEulerAngles: return 3;
-        case P::AnchoredPosition: return 2;
-        case P::Color: return 4;
+        case P::LocalEulerAngles:
+            return 3;
+        case P::AnchoredPosition:
+            return 2;
+        case P::Color:
+            return 4;
         case P::Alpha:
         case P::FillAmount:
-        case P::Active: return 1;
+        case P::Active:
+            return 1;
     }
     return 1;
 }
@@ -43,9 +47,13 @@ bool ReadValue(const nlohmann::json& v, std::size_t width, std::vector<float>& o
 
 std::optional<AnimationClip::Property> AnimationClip::PropertyNamed(const std::string& name) {
     static const std::map<std::string, Property> names{
-        {"localPosition", Property::LocalPosition}, {"localScale", Property::LocalScale},
-        {"localEulerAngles", Property::LocalEulerAngles}, {"anchoredPosition", Property::AnchoredPosition},
-        {"color", Property::Color}, {"alpha", Property::Alpha}, {"fillAmount", Property::FillAmount},
+        {"localPosition", Property::LocalPosition},
+        {"localScale", Property::LocalScale},
+        {"localEulerAngles", Property::LocalEulerAngles},
+        {"anchoredPosition", Property::AnchoredPosition},
+        {"color", Property::Color},
+        {"alpha", Property::Alpha},
+        {"fillAmount", Property::FillAmount},
         {"active", Property::Active}};
     auto it = names.find(name);
     if (it == names.end()) return std::nullopt;
@@ -56,7 +64,8 @@ std::vector<float> AnimationClip::Track::Sample(float time) const {
     if (keys.empty()) return {};
     if (time <= keys.front().time) return keys.front().value;
     if (time >= keys.back().time) return keys.back().value;
-    auto after = std::upper_bound(keys.begin(), keys.end(), time, [](float t, const Key& k) { return t < k.time; });
+    auto after = std::upper_bound(keys.begin(), keys.end(), time,
+                                  [](float t, const Key& k) { return t < k.time; });
     const Key& b = *after;
     const Key& a = *(after - 1);
     if (property == Property::Active) return a.value;
@@ -67,7 +76,8 @@ std::vector<float> AnimationClip::Track::Sample(float time) const {
     return v;
 }
 
-std::optional<AnimationClip> AnimationClip::FromJson(const nlohmann::json& j, std::string name, std::string& error) {
+std::optional<AnimationClip> AnimationClip::FromJson(const nlohmann::json& j, std::string name,
+                                                     std::string& error) {
     if (!j.is_object()) {
         error = "clip " + name + " is not an object";
         return std::nullopt;
@@ -87,7 +97,8 @@ std::optional<AnimationClip> AnimationClip::FromJson(const nlohmann::json& j, st
             track.path = t.value("path", std::string());
             auto property = PropertyNamed(t.value("property", std::string()));
             if (!property) {
-                error = "clip " + clip.name + ": unknown property \"" + t.value("property", std::string()) + "\"";
+                error = "clip " + clip.name + ": unknown property \"" +
+                        t.value("property", std::string()) + "\"";
                 return std::nullopt;
             }
             track.property = *property;
@@ -102,12 +113,14 @@ std::optional<AnimationClip> AnimationClip::FromJson(const nlohmann::json& j, st
                 if (k.is_array() && k.size() == 2 && k[0].is_number()) {
                     key.time = k[0].get<float>();
                     value = &k[1];
-                } else if (k.is_object() && k.contains("t") && k["t"].is_number() && k.contains("v")) {
+                } else if (k.is_object() && k.contains("t") && k["t"].is_number() &&
+                           k.contains("v")) {
                     key.time = k["t"].get<float>();
                     value = &k["v"];
                 }
                 if (!value || !ReadValue(*value, Width(track.property), key.value)) {
-                    error = "clip " + clip.name + ": a key of " + t.value("property", std::string()) + " does not read";
+                    error = "clip " + clip.name + ": a key of " +
+                            t.value("property", std::string()) + " does not read";
                     return std::nullopt;
                 }
                 last = std::max(last, key.time);
@@ -124,7 +137,8 @@ std::optional<AnimationClip> AnimationClip::FromJson(const nlohmann::json& j, st
                 error = "clip " + clip.name + ": an event needs a function";
                 return std::nullopt;
             }
-            Event ev{e.value("time", 0.0f), e["function"].get<std::string>(), e.value("parameter", std::string())};
+            Event ev{e.value("time", 0.0f), e["function"].get<std::string>(),
+                     e.value("parameter", std::string())};
             last = std::max(last, ev.time);
             clip.events.push_back(std::move(ev));
         }

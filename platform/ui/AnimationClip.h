@@ -14,16 +14,24 @@
 // A path is relative to the animator's object; "" is that object. The duration
 // defaults to the last key or event.
 
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 namespace platform::ui {
 
 struct AnimationClip {
-    enum class Property { LocalPosition, LocalScale, LocalEulerAngles, AnchoredPosition, Color, Alpha, FillAmount, Active };
+    enum class Property {
+        LocalPosition,
+        LocalScale,
+        LocalEulerAngles,
+        AnchoredPosition,
+        Color,
+        Alpha,
+        FillAmount,
+        Active
+    };
 
     struct Key {
         float time = 0;
@@ -50,7 +58,8 @@ struct AnimationClip {
     std::vector<Event> events;  // by time
 
     // None, with the reason in `error`, for a clip that does not read.
-    static std::optional<AnimationClip> FromJson(const nlohmann::json& j, std::string name, std::string& error);
+    static std::optional<AnimationClip> FromJson(const nlohmann::json& j, std::string name,
+                                                 std::string& error);
     static std::optional<Property> PropertyNamed(const std::string& name);
 };
 

@@ -16,7 +16,9 @@ void Animator::AddClip(AnimationClip clip) {
     clips_[name] = std::move(clip);
 }
 
-void Animator::MapTrigger(std::string trigger, std::string clip) { triggers_[std::move(trigger)] = std::move(clip); }
+void Animator::MapTrigger(std::string trigger, std::string clip) {
+    triggers_[std::move(trigger)] = std::move(clip);
+}
 
 bool Animator::GetBool(const std::string& name) const {
     auto it = bools_.find(name);
@@ -28,7 +30,8 @@ void Animator::SetTrigger(const std::string& trigger) {
     const std::string& clip = it != triggers_.end() ? it->second : trigger;
     if (!clips_.contains(clip)) {
         if (reported_.insert(trigger).second)
-            Log::Warning("Animator on " + gameObject().name() + " has no clip for the trigger \"" + trigger + "\"");
+            Log::Warning("Animator on " + gameObject().name() + " has no clip for the trigger \"" +
+                         trigger + "\"");
         return;
     }
     Play(clip);
@@ -126,11 +129,14 @@ bool Animator::Deliver(const AnimationClip::Event& e) {
         bool taken = false;
         for (auto& h : comps) {
             auto* receiver = dynamic_cast<AnimationEventReceiver*>(h.get());
-            if (receiver && h->isActiveAndEnabled() && receiver->OnAnimationEvent(e.function, e.parameter)) taken = true;
+            if (receiver && h->isActiveAndEnabled() &&
+                receiver->OnAnimationEvent(e.function, e.parameter))
+                taken = true;
         }
         if (taken) return true;
     }
-    Log::Error("AnimationEvent '" + e.function + "' on " + gameObject().name() + " has no receiver");
+    Log::Error("AnimationEvent '" + e.function + "' on " + gameObject().name() +
+               " has no receiver");
     return false;
 }
 
@@ -144,12 +150,21 @@ void Animator::Apply(float time) {
         if (v.empty()) continue;
         using P = AnimationClip::Property;
         switch (track.property) {
-            case P::LocalPosition: Transform::Of(*target).SetLocalPosition({v[0], v[1], v[2]}); break;
-            case P::LocalScale: Transform::Of(*target).SetLocalScale({v[0], v[1], v[2]}); break;
-            case P::LocalEulerAngles: Transform::Of(*target).SetLocalEulerAngles({v[0], v[1], v[2]}); break;
-            case P::AnchoredPosition: RectTransform::Of(*target).SetAnchoredPosition({v[0], v[1]}); break;
+            case P::LocalPosition:
+                Transform::Of(*target).SetLocalPosition({v[0], v[1], v[2]});
+                break;
+            case P::LocalScale:
+                Transform::Of(*target).SetLocalScale({v[0], v[1], v[2]});
+                break;
+            case P::LocalEulerAngles:
+                Transform::Of(*target).SetLocalEulerAngles({v[0], v[1], v[2]});
+                break;
+            case P::AnchoredPosition:
+                RectTransform::Of(*target).SetAnchoredPosition({v[0], v[1]});
+                break;
             case P::Color:
-                if (auto* g = target->GetComponent<Graphic>()) g->SetColor({v[0], v[1], v[2], v[3]});
+                if (auto* g = target->GetComponent<Graphic>())
+                    g->SetColor({v[0], v[1], v[2], v[3]});
                 break;
             case P::Alpha:
                 if (auto* group = target->GetComponent<CanvasGroup>())

@@ -20,14 +20,14 @@
 namespace platform::ui {
 
 class AnimationEventReceiver {
-public:
+  public:
     virtual ~AnimationEventReceiver() = default;
     // True when the receiver has a method of that name (and ran it).
     virtual bool OnAnimationEvent(const std::string& function, const std::string& parameter) = 0;
 };
 
 class Animator : public Component {
-public:
+  public:
     void AddClip(AnimationClip clip);
     bool HasClip(const std::string& name) const { return clips_.contains(name); }
     void MapTrigger(std::string trigger, std::string clip);
@@ -62,7 +62,7 @@ public:
     void OnEnable() override;
     void Update() override;
 
-private:
+  private:
     void Apply(float time);
     void FireEvents(float from, float to, bool includeFrom);
     bool Deliver(const AnimationClip::Event& e);

@@ -8,7 +8,7 @@
 namespace platform::ui {
 
 class Button : public Selectable, public IPointerClickHandler {
-public:
+  public:
     // Every handler runs on each click.
     UiEvent<> onClick;
 

@@ -72,7 +72,8 @@ Vector2 Canvas::WorldToScreen(Vector3 world) const {
 
 Vector3 Canvas::ScreenToWorld(Vector2 screen) const {
     const Canvas* root = rootCanvas();
-    if (Camera* cam = root->eventCamera()) return cam->ScreenToWorldPoint({screen.x, screen.y, root->planeDistance_});
+    if (Camera* cam = root->eventCamera())
+        return cam->ScreenToWorldPoint({screen.x, screen.y, root->planeDistance_});
     return {screen.x, screen.y, Transform::Of(root->gameObject()).position().z};
 }
 
@@ -96,8 +97,10 @@ void Canvas::Refresh() {
     Vector3 scale = box.lossyScale();
     if (std::fabs(scale.x - unit) > 1e-6f || std::fabs(scale.y - unit) > 1e-6f) {
         Vector3 local = box.localScale();
-        Vector3 parent{scale.x / (local.x != 0 ? local.x : 1), scale.y / (local.y != 0 ? local.y : 1), 1};
-        box.SetLocalScale({unit / (parent.x != 0 ? parent.x : 1), unit / (parent.y != 0 ? parent.y : 1), 1});
+        Vector3 parent{scale.x / (local.x != 0 ? local.x : 1),
+                       scale.y / (local.y != 0 ? local.y : 1), 1};
+        box.SetLocalScale(
+            {unit / (parent.x != 0 ? parent.x : 1), unit / (parent.y != 0 ? parent.y : 1), 1});
     }
     if (!(box.rotation() == Quaternion::identity())) box.SetRotation(Quaternion::identity());
 }

@@ -25,7 +25,7 @@ class RectTransform;
 enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera };
 
 class Canvas : public Component {
-public:
+  public:
     RenderMode renderMode() const { return renderMode_; }
     void SetRenderMode(RenderMode mode);
     // The camera of camera mode (a canvas without one draws as an overlay).
@@ -71,7 +71,7 @@ public:
     void OnEnable() override { Refresh(); }
     void OnTransformParentChanged() override { Refresh(); }
 
-private:
+  private:
     Canvas* ParentCanvas() const;
     bool UsesCamera() const { return renderMode_ == RenderMode::ScreenSpaceCamera && worldCamera_; }
 

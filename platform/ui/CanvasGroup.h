@@ -9,7 +9,7 @@
 namespace platform::ui {
 
 class CanvasGroup : public Component {
-public:
+  public:
     float alpha() const { return alpha_; }
     void SetAlpha(float a) { alpha_ = a < 0 ? 0 : (a > 1 ? 1 : a); }
     bool interactable() const { return interactable_; }
@@ -22,7 +22,7 @@ public:
     // Whether the groups at and above the object let its widgets be used.
     static bool AllowsInteraction(const GameObject& object);
 
-private:
+  private:
     float alpha_ = 1;
     bool interactable_ = true;
     bool blocksRaycasts_ = true;

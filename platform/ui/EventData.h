@@ -20,18 +20,18 @@ class Canvas;
 struct RaycastResult {
     Handle<GameObject> gameObject;
     Handle<Graphic> graphic;
-    Handle<Canvas> canvas;      // the canvas it draws on
-    Vector2 screenPosition;     // pixels, bottom-left origin
-    Vector3 worldPosition;      // in the canvas's plane
-    int sortingOrder = 0;       // of its canvas
-    int depth = 0;              // its place in the drawing order (higher: nearer)
+    Handle<Canvas> canvas;   // the canvas it draws on
+    Vector2 screenPosition;  // pixels, bottom-left origin
+    Vector3 worldPosition;   // in the canvas's plane
+    int sortingOrder = 0;    // of its canvas
+    int depth = 0;           // its place in the drawing order (higher: nearer)
     bool isValid() const { return static_cast<bool>(gameObject); }
 };
 
 struct PointerEventData {
-    int pointerId = 0;          // 0 the mouse; touches from 1
-    Vector2 position;           // pixels, bottom-left origin
-    Vector2 delta;              // since the last event of this pointer
+    int pointerId = 0;  // 0 the mouse; touches from 1
+    Vector2 position;   // pixels, bottom-left origin
+    Vector2 delta;      // since the last event of this pointer
     Vector2 pressPosition;
     RaycastResult pointerCurrentRaycast;
     RaycastResult pointerPressRaycast;

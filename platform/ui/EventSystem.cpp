@@ -43,17 +43,31 @@ void EventSystem::BeginFrame() {
 void EventSystem::Process(const render::InputEvent& e) {
     using Type = render::InputEvent::Type;
     switch (e.type) {
-        case Type::PointerDown: PointerDown(e.pointerId, FromRenderer(e.position)); break;
-        case Type::PointerMove: PointerMove(e.pointerId, FromRenderer(e.position)); break;
-        case Type::PointerUp: PointerUp(e.pointerId, FromRenderer(e.position)); break;
-        case Type::KeyDown: Key(e.key, true); break;
-        case Type::KeyUp: Key(e.key, false); break;
+        case Type::PointerDown:
+            PointerDown(e.pointerId, FromRenderer(e.position));
+            break;
+        case Type::PointerMove:
+            PointerMove(e.pointerId, FromRenderer(e.position));
+            break;
+        case Type::PointerUp:
+            PointerUp(e.pointerId, FromRenderer(e.position));
+            break;
+        case Type::KeyDown:
+            Key(e.key, true);
+            break;
+        case Type::KeyUp:
+            Key(e.key, false);
+            break;
         case Type::Text:
             if (GameObject* s = selected_.get())
-                ExecuteEvents::Execute<ITextInputHandler>(s, [&](ITextInputHandler& h) { h.OnTextInput(e.text); });
+                ExecuteEvents::Execute<ITextInputHandler>(
+                    s, [&](ITextInputHandler& h) { h.OnTextInput(e.text); });
             break;
-        case Type::Quit: engine_.Quit(); break;
-        case Type::Resize: break;
+        case Type::Quit:
+            engine_.Quit();
+            break;
+        case Type::Resize:
+            break;
     }
 }
 
@@ -62,7 +76,8 @@ void EventSystem::Key(const std::string& key, bool down) {
         keysDown_.insert(key);
         keysHeld_.insert(key);
         if (GameObject* s = selected_.get())
-            ExecuteEvents::Execute<ITextInputHandler>(s, [&](ITextInputHandler& h) { h.OnKey(key); });
+            ExecuteEvents::Execute<ITextInputHandler>(s,
+                                                      [&](ITextInputHandler& h) { h.OnKey(key); });
     } else {
         keysHeld_.erase(key);
         keysUp_.insert(key);
@@ -71,7 +86,8 @@ void EventSystem::Key(const std::string& key, bool down) {
 
 void EventSystem::TouchState(int id, Vector2 position, Touch::Phase phase) {
     if (id == 0) return;
-    auto it = std::find_if(touches_.begin(), touches_.end(), [id](const Touch& t) { return t.fingerId == id; });
+    auto it = std::find_if(touches_.begin(), touches_.end(),
+                           [id](const Touch& t) { return t.fingerId == id; });
     if (it == touches_.end()) {
         if (phase != Touch::Phase::Began) return;
         touches_.push_back({id, position, {0, 0}, phase});
@@ -87,7 +103,8 @@ void EventSystem::SetSelectedGameObject(GameObject* object) {
     GameObject* old = selected_.get();
     if (old == object) return;
     selected_ = object;
-    if (old) ExecuteEvents::Execute<IDeselectHandler>(old, [](IDeselectHandler& h) { h.OnDeselect(); });
+    if (old)
+        ExecuteEvents::Execute<IDeselectHandler>(old, [](IDeselectHandler& h) { h.OnDeselect(); });
     if (object && selected_.get() == object)
         ExecuteEvents::Execute<ISelectHandler>(object, [](ISelectHandler& h) { h.OnSelect(); });
 }
@@ -115,7 +132,8 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screen) const {
     return out;
 }
 
-void EventSystem::RaycastAll(const PointerEventData& data, std::vector<RaycastResult>& results) const {
+void EventSystem::RaycastAll(const PointerEventData& data,
+                             std::vector<RaycastResult>& results) const {
     auto found = RaycastAll(data.position);
     results.insert(results.end(), found.begin(), found.end());
 }
@@ -176,9 +194,8 @@ void EventSystem::PointerDown(int id, Vector2 position) {
         d.pointerPress = press;
         d.clickTime = engine_.time().unscaledTime;
         if (target)
-            ExecuteEvents::Execute<IPointerDownHandler>(target, [&](IPointerDownHandler& h) {
-                h.OnPointerDown(pointers_[id]);
-            });
+            ExecuteEvents::Execute<IPointerDownHandler>(
+                target, [&](IPointerDownHandler& h) { h.OnPointerDown(pointers_[id]); });
     }
 }
 
@@ -198,11 +215,13 @@ void EventSystem::PointerMove(int id, Vector2 position) {
     if (!drag) return;
     if (!d.dragging && Vector2::Distance(position, d.pressPosition) >= pixelDragThreshold) {
         d.dragging = true;
-        ExecuteEvents::Execute<IBeginDragHandler>(drag, [&](IBeginDragHandler& h) { h.OnBeginDrag(d); });
+        ExecuteEvents::Execute<IBeginDragHandler>(drag,
+                                                  [&](IBeginDragHandler& h) { h.OnBeginDrag(d); });
         // Dragging something other than what was pressed (a list under a button) cancels the press.
         if (d.pointerPress.get() != d.pointerDrag.get()) {
             if (GameObject* press = d.pointerPress.get())
-                ExecuteEvents::Execute<IPointerUpHandler>(press, [&](IPointerUpHandler& h) { h.OnPointerUp(d); });
+                ExecuteEvents::Execute<IPointerUpHandler>(
+                    press, [&](IPointerUpHandler& h) { h.OnPointerUp(d); });
             d.eligibleForClick = false;
             d.pointerPress.reset();
         }
@@ -214,7 +233,8 @@ void EventSystem::PointerMove(int id, Vector2 position) {
 
 void EventSystem::PointerUp(int id, Vector2 position) {
     auto it = pointers_.find(id);
-    if (it != pointers_.end() && it->second.pressed && !(it->second.position == position)) PointerMove(id, position);
+    if (it != pointers_.end() && it->second.pressed && !(it->second.position == position))
+        PointerMove(id, position);
     if (id == 0) {
         mousePosition_ = position;
         mouseKnown_ = true;
@@ -234,15 +254,19 @@ void EventSystem::PointerUp(int id, Vector2 position) {
     d.pointerCurrentRaycast = hits.empty() ? RaycastResult{} : hits.front();
     GameObject* hit = d.pointerCurrentRaycast.gameObject.get();
     if (GameObject* press = d.pointerPress.get())
-        ExecuteEvents::Execute<IPointerUpHandler>(press, [&](IPointerUpHandler& h) { h.OnPointerUp(d); });
-    GameObject* clickHere = hit ? ExecuteEvents::GetEventHandler<IPointerClickHandler>(hit) : nullptr;
+        ExecuteEvents::Execute<IPointerUpHandler>(press,
+                                                  [&](IPointerUpHandler& h) { h.OnPointerUp(d); });
+    GameObject* clickHere =
+        hit ? ExecuteEvents::GetEventHandler<IPointerClickHandler>(hit) : nullptr;
     if (d.eligibleForClick && clickHere && clickHere == d.pointerClick.get()) {
         d.clickCount = 1;
-        ExecuteEvents::Execute<IPointerClickHandler>(clickHere, [&](IPointerClickHandler& h) { h.OnPointerClick(d); });
+        ExecuteEvents::Execute<IPointerClickHandler>(
+            clickHere, [&](IPointerClickHandler& h) { h.OnPointerClick(d); });
     }
     if (d.dragging)
         if (GameObject* drag = d.pointerDrag.get())
-            ExecuteEvents::Execute<IEndDragHandler>(drag, [&](IEndDragHandler& h) { h.OnEndDrag(d); });
+            ExecuteEvents::Execute<IEndDragHandler>(drag,
+                                                    [&](IEndDragHandler& h) { h.OnEndDrag(d); });
     pointers_.erase(id);
 }
 

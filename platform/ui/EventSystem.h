@@ -26,7 +26,7 @@
 namespace platform::ui {
 
 class EventSystem : public EngineService {
-public:
+  public:
     struct Touch {
         enum class Phase { Began, Moved, Stationary, Ended };
         int fingerId = 0;
@@ -73,7 +73,7 @@ public:
     // The pointer's data while it is down (none otherwise).
     const PointerEventData* Pointer(int pointerId) const;
 
-private:
+  private:
     void BeginFrame();
     void PointerDown(int id, Vector2 position);
     void PointerMove(int id, Vector2 position);

@@ -13,7 +13,8 @@ struct ExecuteEvents {
     static H* Handler(const GameObject& object) {
         if (!object.activeInHierarchy() || object.destroyPending()) return nullptr;
         for (auto& c : object.components())
-            if (auto* h = dynamic_cast<H*>(c.get()); h && c->isActiveAndEnabled() && c->IsAlive()) return h;
+            if (auto* h = dynamic_cast<H*>(c.get()); h && c->isActiveAndEnabled() && c->IsAlive())
+                return h;
         return nullptr;
     }
     // The first object at or above `object` that handles H.

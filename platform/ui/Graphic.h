@@ -15,7 +15,7 @@ class RectTransform;
 class UiPainter;
 
 class Graphic : public Component {
-public:
+  public:
     Color color() const { return color_; }
     void SetColor(Color c) { color_ = c; }
     float alpha() const { return color_.a; }
@@ -41,11 +41,11 @@ public:
     // Whether a world point (in the canvas's plane) lands on it.
     virtual bool HitTest(Vector3 world) const;
 
-protected:
+  protected:
     Color color_ = Color::white();
     bool raycastTarget_ = true;
 
-private:
+  private:
     Color stateTint_ = Color::white();
     float fadeAlpha_ = 1;
 };

@@ -12,7 +12,9 @@ const std::string& Image::activeSprite() const {
     return white;
 }
 
-void Image::SetFillAmount(float amount) { fillAmount_ = amount < 0 ? 0 : (amount > 1 ? 1 : amount); }
+void Image::SetFillAmount(float amount) {
+    fillAmount_ = amount < 0 ? 0 : (amount > 1 ? 1 : amount);
+}
 
 void Image::SetNativeSize(render::SpriteLibrary& sprites) {
     render::Size s = sprites.SizeOf(activeSprite());
@@ -25,9 +27,15 @@ void Image::Draw(UiPainter& painter) const {
     render::FillMethod fill = render::FillMethod::None;
     if (type_ == Type::Filled) {
         switch (fillMethod_) {
-            case FillMethod::Horizontal: fill = render::FillMethod::Horizontal; break;
-            case FillMethod::Vertical: fill = render::FillMethod::Vertical; break;
-            case FillMethod::Radial360: fill = render::FillMethod::Radial; break;
+            case FillMethod::Horizontal:
+                fill = render::FillMethod::Horizontal;
+                break;
+            case FillMethod::Vertical:
+                fill = render::FillMethod::Vertical;
+                break;
+            case FillMethod::Radial360:
+                fill = render::FillMethod::Radial;
+                break;
         }
         if (fillAmount_ <= 0) return;
     }

@@ -12,7 +12,7 @@
 namespace platform::ui {
 
 class Image : public Graphic {
-public:
+  public:
     enum class Type { Simple, Filled };
     enum class FillMethod { Horizontal, Vertical, Radial360 };
 
@@ -38,7 +38,7 @@ public:
 
     void Draw(UiPainter& painter) const override;
 
-private:
+  private:
     std::string sprite_;
     std::string overrideSprite_;
     Type type_ = Type::Simple;

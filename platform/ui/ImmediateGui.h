@@ -8,7 +8,7 @@
 namespace platform::ui {
 
 class ImmediateGui {
-public:
+  public:
     virtual ~ImmediateGui() = default;
     virtual void OnGUI(render::Renderer& renderer) = 0;
 };

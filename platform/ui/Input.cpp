@@ -2,9 +2,15 @@
 
 namespace platform::ui {
 
-bool Input::GetMouseButtonDown(int button) { return button == 0 && EventSystem::current().primaryDown(); }
-bool Input::GetMouseButton(int button) { return button == 0 && EventSystem::current().primaryHeld(); }
-bool Input::GetMouseButtonUp(int button) { return button == 0 && EventSystem::current().primaryUp(); }
+bool Input::GetMouseButtonDown(int button) {
+    return button == 0 && EventSystem::current().primaryDown();
+}
+bool Input::GetMouseButton(int button) {
+    return button == 0 && EventSystem::current().primaryHeld();
+}
+bool Input::GetMouseButtonUp(int button) {
+    return button == 0 && EventSystem::current().primaryUp();
+}
 
 Vector3 Input::mousePosition() {
     Vector2 p = EventSystem::current().primaryPosition();

@@ -13,10 +13,15 @@ void ForEachCodePoint(const std::string& s, F&& f) {
     std::size_t i = 0;
     while (i < s.size()) {
         unsigned char c = static_cast<unsigned char>(s[i]);
-        std::size_t n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 1;
+        std::size_t n = c < 0x80         ? 1
+                        : (c >> 5) == 6  ? 2
+                        : (c >> 4) == 14 ? 3
+                        : (c >> 3) == 30 ? 4
+                                         : 1;
         if (i + n > s.size()) n = 1;
         char32_t cp = n == 1 ? c : (c & (0x7f >> n));
-        for (std::size_t k = 1; k < n; ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3f);
+        for (std::size_t k = 1; k < n; ++k)
+            cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3f);
         f(cp, s.substr(i, n));
         i += n;
     }
@@ -36,12 +41,17 @@ bool InputField::Accepts(char32_t c, const std::string& current) const {
     bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
     switch (contentType_) {
         case ContentType::Standard:
-        case ContentType::Password: return true;
-        case ContentType::Pin: return digit;
-        case ContentType::IntegerNumber: return digit || (c == '-' && current.empty());
+        case ContentType::Password:
+            return true;
+        case ContentType::Pin:
+            return digit;
+        case ContentType::IntegerNumber:
+            return digit || (c == '-' && current.empty());
         case ContentType::DecimalNumber:
-            return digit || (c == '-' && current.empty()) || (c == '.' && current.find('.') == std::string::npos);
-        case ContentType::Alphanumeric: return digit || letter;
+            return digit || (c == '-' && current.empty()) ||
+                   (c == '.' && current.find('.') == std::string::npos);
+        case ContentType::Alphanumeric:
+            return digit || letter;
         case ContentType::EmailAddress:
             return c < 0x7f && c != ' ' && (c != '@' || current.find('@') == std::string::npos);
     }
@@ -109,7 +119,8 @@ void InputField::ActivateInputField() {
 
 void InputField::DeactivateInputField() {
     EventSystem* events = engine().TryService<EventSystem>();
-    if (events && events->currentSelectedGameObject() == &gameObject()) events->SetSelectedGameObject(nullptr);
+    if (events && events->currentSelectedGameObject() == &gameObject())
+        events->SetSelectedGameObject(nullptr);
 }
 
 void InputField::OnSelect() {

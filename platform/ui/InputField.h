@@ -16,9 +16,20 @@ namespace platform::ui {
 
 class Label;
 
-class InputField : public Selectable, public ISelectHandler, public IDeselectHandler, public ITextInputHandler {
-public:
-    enum class ContentType { Standard, IntegerNumber, DecimalNumber, Alphanumeric, EmailAddress, Password, Pin };
+class InputField : public Selectable,
+                   public ISelectHandler,
+                   public IDeselectHandler,
+                   public ITextInputHandler {
+  public:
+    enum class ContentType {
+        Standard,
+        IntegerNumber,
+        DecimalNumber,
+        Alphanumeric,
+        EmailAddress,
+        Password,
+        Pin
+    };
 
     const std::string& text() const { return text_; }
     // Filtered and cut like typing; runs the handlers when the text changes.
@@ -54,7 +65,7 @@ public:
     // Whether a typed code point is allowed where the text stands now.
     bool Accepts(char32_t c, const std::string& current) const;
 
-private:
+  private:
     std::string Filter(const std::string& input, std::string base) const;
     void Set(std::string text, bool notify);
     void UpdateLabel();

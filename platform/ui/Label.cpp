@@ -6,17 +6,23 @@ namespace platform::ui {
 
 render::HAlign Label::hAlign() const {
     switch (static_cast<int>(alignment_) % 3) {
-        case 0: return render::HAlign::Left;
-        case 2: return render::HAlign::Right;
-        default: return render::HAlign::Center;
+        case 0:
+            return render::HAlign::Left;
+        case 2:
+            return render::HAlign::Right;
+        default:
+            return render::HAlign::Center;
     }
 }
 
 render::VAlign Label::vAlign() const {
     switch (static_cast<int>(alignment_) / 3) {
-        case 0: return render::VAlign::Top;
-        case 2: return render::VAlign::Bottom;
-        default: return render::VAlign::Middle;
+        case 0:
+            return render::VAlign::Top;
+        case 2:
+            return render::VAlign::Bottom;
+        default:
+            return render::VAlign::Middle;
     }
 }
 

@@ -10,13 +10,19 @@
 namespace platform::ui {
 
 enum class TextAnchor {
-    UpperLeft, UpperCenter, UpperRight,
-    MiddleLeft, MiddleCenter, MiddleRight,
-    LowerLeft, LowerCenter, LowerRight,
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight,
 };
 
 class Label : public Graphic {
-public:
+  public:
     const std::string& text() const { return text_; }
     // Shows the text as given (and forgets any term).
     void SetText(std::string text) {
@@ -41,7 +47,7 @@ public:
 
     void OnEnable() override;
 
-protected:
+  protected:
     std::string text_;
     std::string term_;
     float fontSize_ = 36;

@@ -59,7 +59,8 @@ void ParticleSystem::Clear(bool withChildren) {
 void ParticleSystem::Emit(int count) {
     std::uniform_real_distribution<float> unit(0.0f, 1.0f);
     for (int i = 0; i < count; ++i) {
-        float angle = (direction + (unit(random_) - 0.5f) * spreadAngle) * std::numbers::pi_v<float> / 180.0f;
+        float angle =
+            (direction + (unit(random_) - 0.5f) * spreadAngle) * std::numbers::pi_v<float> / 180.0f;
         float speed = startSpeed * (1 + (unit(random_) * 2 - 1) * speedSpread);
         Particle p;
         p.velocity = {std::cos(angle) * speed, std::sin(angle) * speed};
@@ -114,9 +115,10 @@ void ParticleSystem::Draw(UiPainter& painter) const {
         // Full strength for most of the life, then a fade.
         float fade = life < 0.7f ? 1.0f : std::max(0.0f, (1 - life) / 0.3f);
         float h = p.size / 2;
-        std::array<Vector3, 4> corners{
-            t.TransformPoint({p.position.x - h, p.position.y - h, 0}), t.TransformPoint({p.position.x - h, p.position.y + h, 0}),
-            t.TransformPoint({p.position.x + h, p.position.y + h, 0}), t.TransformPoint({p.position.x + h, p.position.y - h, 0})};
+        std::array<Vector3, 4> corners{t.TransformPoint({p.position.x - h, p.position.y - h, 0}),
+                                       t.TransformPoint({p.position.x - h, p.position.y + h, 0}),
+                                       t.TransformPoint({p.position.x + h, p.position.y + h, 0}),
+                                       t.TransformPoint({p.position.x + h, p.position.y - h, 0})};
         painter.Sprite(sprite, painter.QuadOf(corners, p.size), c.WithAlpha(c.a * fade));
     }
 }

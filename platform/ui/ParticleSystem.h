@@ -18,21 +18,21 @@
 namespace platform::ui {
 
 class ParticleSystem : public Graphic {
-public:
+  public:
     ParticleSystem();
 
     std::string sprite = "ui/coin";
-    int burstCount = 12;          // thrown at each start
-    float emissionRate = 0;       // more per second while playing (0: the burst only)
-    float duration = 1;           // how long it plays (emits) per start
-    bool loop = false;            // starts again after its duration
-    float startLifetime = 0.8f;   // seconds
-    float startSpeed = 300;       // units per second
-    float speedSpread = 0.5f;     // speeds vary by up to this fraction
-    float startSize = 32;         // units
-    float gravity = 0;            // units per second squared, downwards
-    float spreadAngle = 360;      // degrees around `direction`
-    float direction = 90;         // degrees; 90 is up
+    int burstCount = 12;         // thrown at each start
+    float emissionRate = 0;      // more per second while playing (0: the burst only)
+    float duration = 1;          // how long it plays (emits) per start
+    bool loop = false;           // starts again after its duration
+    float startLifetime = 0.8f;  // seconds
+    float startSpeed = 300;      // units per second
+    float speedSpread = 0.5f;    // speeds vary by up to this fraction
+    float startSize = 32;        // units
+    float gravity = 0;           // units per second squared, downwards
+    float spreadAngle = 360;     // degrees around `direction`
+    float direction = 90;        // degrees; 90 is up
     bool playOnAwake = false;
     bool unscaledTime = false;
     std::uint32_t seed = 1;
@@ -59,7 +59,7 @@ public:
     void Draw(UiPainter& painter) const override;
     bool HitTest(Vector3) const override { return false; }
 
-private:
+  private:
     struct Particle {
         Vector2 position, velocity;
         float age = 0, lifetime = 1, size = 1;

@@ -22,9 +22,13 @@ RectTransform& RectTransform::Of(GameObject& object) {
     return *r;
 }
 
-RectTransform* RectTransform::Find(const GameObject& object) { return object.GetComponent<RectTransform>(); }
+RectTransform* RectTransform::Find(const GameObject& object) {
+    return object.GetComponent<RectTransform>();
+}
 
-RectTransform* RectTransform::ParentRectTransform() const { return dynamic_cast<RectTransform*>(parent()); }
+RectTransform* RectTransform::ParentRectTransform() const {
+    return dynamic_cast<RectTransform*>(parent());
+}
 
 Rect RectTransform::ParentRect() const {
     RectTransform* p = ParentRectTransform();
@@ -45,7 +49,8 @@ void RectTransform::Apply(Vector2 anchored) {
     laidOut_ = true;
     Rect p = ParentRect();
     Vector2 span = anchorMax_ - anchorMin_;
-    Vector2 ref{p.x + p.width * (anchorMin_.x + span.x * pivot_.x), p.y + p.height * (anchorMin_.y + span.y * pivot_.y)};
+    Vector2 ref{p.x + p.width * (anchorMin_.x + span.x * pivot_.x),
+                p.y + p.height * (anchorMin_.y + span.y * pivot_.y)};
     anchorRef_ = ref;
     Vector3 local = localPosition();
     Vector3 wanted{ref.x + anchored.x, ref.y + anchored.y, local.z};
@@ -173,8 +178,8 @@ Rect RectTransform::rect() const {
 
 std::array<Vector3, 4> RectTransform::GetLocalCorners() const {
     Rect r = rect();
-    return {Vector3{r.xMin(), r.yMin(), 0}, Vector3{r.xMin(), r.yMax(), 0}, Vector3{r.xMax(), r.yMax(), 0},
-            Vector3{r.xMax(), r.yMin(), 0}};
+    return {Vector3{r.xMin(), r.yMin(), 0}, Vector3{r.xMin(), r.yMax(), 0},
+            Vector3{r.xMax(), r.yMax(), 0}, Vector3{r.xMax(), r.yMin(), 0}};
 }
 
 std::array<Vector3, 4> RectTransform::GetWorldCorners() const {

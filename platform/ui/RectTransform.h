@@ -20,7 +20,7 @@
 namespace platform::ui {
 
 class RectTransform : public Transform {
-public:
+  public:
     enum class Axis { Horizontal, Vertical };
 
     // The object's rectangle transform. An object that has a plain transform gets
@@ -60,7 +60,7 @@ public:
 
     void OnTransformParentChanged() override;
 
-private:
+  private:
     friend class Canvas;
     // The box of the nearest ancestor's rectangle transform; empty when there is none.
     Rect ParentRect() const;

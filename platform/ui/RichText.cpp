@@ -17,12 +17,21 @@ bool ParseNumber(std::string_view s, float& out) {
     return error == std::errc() && end == s.data() + s.size();
 }
 
+// A tag value without the quotes around it, when it has them.
+std::string_view Unquoted(std::string_view v) {
+    if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front())
+        return v.substr(1, v.size() - 2);
+    return v;
+}
+
 bool ParseColour(std::string_view s, Color& out) {
-    if (!s.empty() && (s.front() == '"' || s.front() == '\'')) s = s.substr(1, s.size() >= 2 ? s.size() - 2 : 0);
+    s = Unquoted(s);
     static const std::map<std::string_view, Color> named{
-        {"white", Color::white()},      {"black", Color::black()},      {"red", {1, 0, 0, 1}},
-        {"green", {0, 1, 0, 1}},        {"blue", {0, 0, 1, 1}},         {"yellow", {1, 0.92f, 0.016f, 1}},
-        {"orange", {1, 0.5f, 0, 1}},    {"purple", {0.63f, 0.13f, 0.94f, 1}}, {"grey", Color::grey()}};
+        {"white", Color::white()},   {"black", Color::black()},
+        {"red", {1, 0, 0, 1}},       {"green", {0, 1, 0, 1}},
+        {"blue", {0, 0, 1, 1}},      {"yellow", {1, 0.92f, 0.016f, 1}},
+        {"orange", {1, 0.5f, 0, 1}}, {"purple", {0.63f, 0.13f, 0.94f, 1}},
+        {"grey", Color::grey()}};
     if (auto it = named.find(s); it != named.end()) {
         out = it->second;
         return true;
@@ -32,8 +41,8 @@ bool ParseColour(std::string_view s, Color& out) {
     auto [end, error] = std::from_chars(s.data() + 1, s.data() + s.size(), value, 16);
     if (error != std::errc() || end != s.data() + s.size()) return false;
     if (s.size() == 7) value = (value << 8) | 0xff;
-    out = {((value >> 24) & 0xff) / 255.0f, ((value >> 16) & 0xff) / 255.0f, ((value >> 8) & 0xff) / 255.0f,
-           (value & 0xff) / 255.0f};
+    out = {((value >> 24) & 0xff) / 255.0f, ((value >> 16) & 0xff) / 255.0f,
+           ((value >> 8) & 0xff) / 255.0f, (value & 0xff) / 255.0f};
     return true;
 }
 
@@ -87,19 +96,20 @@ std::vector<RichText::Run> RichText::Parse(std::string_view s) const {
         Color colour;
         if (tag.starts_with("sprite=") || tag.starts_with("sprite index=")) {
             std::string_view v = tag.substr(tag.find('=') + 1);
-            if (!v.empty() && (v.front() == '"' || v.front() == '\'')) v = v.substr(1, v.size() >= 2 ? v.size() - 2 : 0);
+            v = Unquoted(v);
             int index = -1;
             auto [end, error] = std::from_chars(v.data(), v.data() + v.size(), index);
             known = error == std::errc() && end == v.data() + v.size() && index >= 0;
             if (known) {
                 Run r = style();
-                r.sprite = static_cast<std::size_t>(index) < sprites_.size() ? sprites_[index] : std::string();
+                r.sprite = static_cast<std::size_t>(index) < sprites_.size() ? sprites_[index]
+                                                                             : std::string();
                 // A picture the list does not have shows nothing, as a missing glyph would.
                 if (!r.sprite.empty()) runs.push_back(std::move(r));
             }
         } else if (tag.starts_with("sprite name=")) {
             std::string_view v = tag.substr(12);
-            if (!v.empty() && (v.front() == '"' || v.front() == '\'')) v = v.substr(1, v.size() >= 2 ? v.size() - 2 : 0);
+            v = Unquoted(v);
             Run r = style();
             r.sprite = std::string(v);
             known = !v.empty();
@@ -201,7 +211,8 @@ void RichText::Draw(UiPainter& painter) const {
             continue;
         }
         float px = p.style->size * ppu;
-        float w = p.sprite ? px : static_cast<float>(fonts.Layout(p.text, px, p.style->bold).size.width);
+        float w =
+            p.sprite ? px : static_cast<float>(fonts.Layout(p.text, px, p.style->bold).size.width);
         float h = p.sprite ? px : lineHeight(*p.style);
         bool space = !p.sprite && p.text.front() == ' ';
         Line* line = &lines.back();
@@ -230,8 +241,8 @@ void RichText::Draw(UiPainter& painter) const {
             const Item& item = line.items[i];
             if (item.sprite) {
                 UiPainter::Quad pic;
-                pic.dest = {std::round(left + item.x), std::round(top + line.height - item.height), item.width,
-                            item.height};
+                pic.dest = {std::round(left + item.x), std::round(top + line.height - item.height),
+                            item.width, item.height};
                 painter.Sprite(item.text, pic, {base.r, base.g, base.b, base.a});
                 ++i;
                 continue;
@@ -240,7 +251,8 @@ void RichText::Draw(UiPainter& painter) const {
             std::string text = item.text;
             float width = item.width;
             std::size_t j = i + 1;
-            while (j < line.items.size() && !line.items[j].sprite && line.items[j].style == item.style) {
+            while (j < line.items.size() && !line.items[j].sprite &&
+                   line.items[j].style == item.style) {
                 text += line.items[j].text;
                 width += line.items[j].width;
                 ++j;
@@ -248,7 +260,8 @@ void RichText::Draw(UiPainter& painter) const {
             Color c = item.style->color;
             render::TextRequest r;
             r.text = std::move(text);
-            r.box = {std::round(left + item.x), std::round(top + line.height - item.height), width, item.height};
+            r.box = {std::round(left + item.x), std::round(top + line.height - item.height), width,
+                     item.height};
             r.size = item.style->size * ppu;
             r.color = painter.Tint({c.r * base.r, c.g * base.g, c.b * base.b, c.a * base.a});
             r.hAlign = render::HAlign::Left;

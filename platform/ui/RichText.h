@@ -13,7 +13,7 @@
 namespace platform::ui {
 
 class RichText : public Label {
-public:
+  public:
     // A stretch of one style, or one inline picture.
     struct Run {
         std::string text;
@@ -39,7 +39,7 @@ public:
 
     void Draw(UiPainter& painter) const override;
 
-private:
+  private:
     std::vector<std::string> sprites_;
 };
 

@@ -36,7 +36,8 @@ struct WorldItem {
 
 }  // namespace
 
-SceneRenderer::SceneRenderer(Engine& engine, render::Renderer& renderer) : engine_(engine), renderer_(renderer) {
+SceneRenderer::SceneRenderer(Engine& engine, render::Renderer& renderer)
+    : engine_(engine), renderer_(renderer) {
     render::Size s = renderer_.ScreenSize();
     Screen::SetSize(s.width, s.height);
     hook_ = engine_.AddFrameHook(FramePhase::Render, [this] { DrawFrame(); });
@@ -46,13 +47,16 @@ SceneRenderer::~SceneRenderer() { engine_.RemoveFrameHook(hook_); }
 
 void SceneRenderer::DrawFrame() {
     render::Size s = renderer_.ScreenSize();
-    if (Screen::width() != s.width || Screen::height() != s.height) Screen::SetSize(s.width, s.height);
+    if (Screen::width() != s.width || Screen::height() != s.height)
+        Screen::SetSize(s.width, s.height);
     Camera* cam = MainCamera(engine_);
-    renderer_.BeginFrame(cam ? UiPainter::ToRenderColor(cam->backgroundColor()) : render::Color::Black());
+    renderer_.BeginFrame(cam ? UiPainter::ToRenderColor(cam->backgroundColor())
+                             : render::Color::Black());
     DrawWorld();
     DrawInterface();
     for (ImmediateGui* gui : engine_.FindObjectsOfType<ImmediateGui>())
-        if (auto* c = dynamic_cast<Component*>(gui); c && c->isActiveAndEnabled()) gui->OnGUI(renderer_);
+        if (auto* c = dynamic_cast<Component*>(gui); c && c->isActiveAndEnabled())
+            gui->OnGUI(renderer_);
     renderer_.EndFrame();
 }
 
@@ -64,12 +68,15 @@ void SceneRenderer::DrawWorld() {
     for (SpriteRenderer* s : engine_.FindObjectsOfType<SpriteRenderer>()) {
         ++seq;
         if (!s->isVisible() || s->sprite().empty() || s->gameObject().destroyPending()) continue;
-        items.push_back({s->sortingLayerIndex(), s->sortingOrder(), Transform::Of(*s).position().z, seq, s, nullptr});
+        items.push_back({s->sortingLayerIndex(), s->sortingOrder(), Transform::Of(*s).position().z,
+                         seq, s, nullptr});
     }
     for (ParticleSystem* p : engine_.FindObjectsOfType<ParticleSystem>()) {
         ++seq;
-        if (!p->isActiveAndEnabled() || p->particleCount() == 0 || Canvas::Of(p->gameObject())) continue;
-        items.push_back({p->sortingLayerIndex(), p->sortingOrder(), Transform::Of(*p).position().z, seq, nullptr, p});
+        if (!p->isActiveAndEnabled() || p->particleCount() == 0 || Canvas::Of(p->gameObject()))
+            continue;
+        items.push_back({p->sortingLayerIndex(), p->sortingOrder(), Transform::Of(*p).position().z,
+                         seq, nullptr, p});
     }
     std::sort(items.begin(), items.end(), [](const WorldItem& a, const WorldItem& b) {
         if (a.layer != b.layer) return a.layer < b.layer;
@@ -89,8 +96,9 @@ void SceneRenderer::DrawWorld() {
         SpriteRenderer& s = *item.sprite;
         Transform& t = Transform::Of(s);
         Vector2 half = s.size() / 2;
-        std::array<Vector3, 4> corners{t.TransformPoint({-half.x, -half.y, 0}), t.TransformPoint({-half.x, half.y, 0}),
-                                       t.TransformPoint({half.x, half.y, 0}), t.TransformPoint({half.x, -half.y, 0})};
+        std::array<Vector3, 4> corners{
+            t.TransformPoint({-half.x, -half.y, 0}), t.TransformPoint({-half.x, half.y, 0}),
+            t.TransformPoint({half.x, half.y, 0}), t.TransformPoint({half.x, -half.y, 0})};
         UiPainter::Quad q = painter.QuadOf(corners, s.size().y);
         render::SpriteRequest r;
         r.sprite = s.sprite();
@@ -116,7 +124,9 @@ void SceneRenderer::DrawInterface() {
         }
         painter.SetAlpha(e.alpha);
         if (e.alpha <= 0) continue;
-        if (e.clipped) renderer_.PushClip(painter.ToRenderRect(e.clip.xMin(), e.clip.yMin(), e.clip.xMax(), e.clip.yMax()));
+        if (e.clipped)
+            renderer_.PushClip(
+                painter.ToRenderRect(e.clip.xMin(), e.clip.yMin(), e.clip.xMax(), e.clip.yMax()));
         e.graphic->Draw(painter);
         if (e.clipped) renderer_.PopClip();
     }

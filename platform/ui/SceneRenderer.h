@@ -7,7 +7,8 @@
 // screen takes the renderer's size.
 //
 // The main camera is the one tagged "MainCamera", else the first active camera;
-// its background colour clears the frame (black without a camera).
+// its background colour clears the frame (black without a camera). It hooks
+// into the engine's render phase, so it must not outlive the engine.
 
 #include "platform/core/Engine.h"
 #include "platform/render/Renderer.h"
@@ -15,7 +16,7 @@
 namespace platform::ui {
 
 class SceneRenderer {
-public:
+  public:
     SceneRenderer(Engine& engine, render::Renderer& renderer);
     ~SceneRenderer();
     SceneRenderer(const SceneRenderer&) = delete;
@@ -25,7 +26,7 @@ public:
     // Draws one frame now (the render phase does it every frame).
     void DrawFrame();
 
-private:
+  private:
     void DrawWorld();
     void DrawInterface();
 

@@ -19,7 +19,8 @@ bool ScrollRect::GetBounds(Bounds& out) const {
     out.view = v->rect();
     auto corners = c->GetWorldCorners();
     Vector3 a = v->InverseTransformPoint(corners[0]), b = v->InverseTransformPoint(corners[2]);
-    out.content = Rect::MinMax(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y));
+    out.content = Rect::MinMax(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x),
+                               std::max(a.y, b.y));
     return true;
 }
 
@@ -46,8 +47,12 @@ void ScrollRect::SetNormalizedPosition(Vector2 p) {
     MoveContent(c->anchoredPosition() + shift);
 }
 
-void ScrollRect::SetHorizontalNormalizedPosition(float x) { SetNormalizedPosition({x, normalizedPosition().y}); }
-void ScrollRect::SetVerticalNormalizedPosition(float y) { SetNormalizedPosition({normalizedPosition().x, y}); }
+void ScrollRect::SetHorizontalNormalizedPosition(float x) {
+    SetNormalizedPosition({x, normalizedPosition().y});
+}
+void ScrollRect::SetVerticalNormalizedPosition(float y) {
+    SetNormalizedPosition({normalizedPosition().x, y});
+}
 
 void ScrollRect::MoveContent(Vector2 position) {
     RectTransform* c = content_.get();
@@ -56,10 +61,13 @@ void ScrollRect::MoveContent(Vector2 position) {
     c->SetAnchoredPosition(position);
     Bounds b;
     if (movement_ == MovementType::Clamped && GetBounds(b)) {
-        auto fix = [](float viewMin, float viewSize, float contentMin, float contentSize, float pivot) {
-            if (contentSize <= viewSize) return viewMin + (viewSize - contentSize) * pivot - contentMin;
+        auto fix = [](float viewMin, float viewSize, float contentMin, float contentSize,
+                      float pivot) {
+            if (contentSize <= viewSize)
+                return viewMin + (viewSize - contentSize) * pivot - contentMin;
             if (contentMin > viewMin) return viewMin - contentMin;
-            if (contentMin + contentSize < viewMin + viewSize) return viewMin + viewSize - (contentMin + contentSize);
+            if (contentMin + contentSize < viewMin + viewSize)
+                return viewMin + viewSize - (contentMin + contentSize);
             return 0.0f;
         };
         Vector2 pivot = c->pivot();

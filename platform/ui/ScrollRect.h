@@ -14,8 +14,11 @@ namespace platform::ui {
 
 class RectTransform;
 
-class ScrollRect : public Component, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
-public:
+class ScrollRect : public Component,
+                   public IBeginDragHandler,
+                   public IDragHandler,
+                   public IEndDragHandler {
+  public:
     enum class MovementType { Unrestricted, Clamped };
 
     RectTransform* content() const { return content_.get(); }
@@ -43,7 +46,7 @@ public:
     void OnDrag(PointerEventData& data) override;
     void OnEndDrag(PointerEventData& data) override;
 
-private:
+  private:
     struct Bounds {
         Rect view, content;  // both in the viewport's space
     };

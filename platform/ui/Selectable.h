@@ -11,7 +11,7 @@
 namespace platform::ui {
 
 class Selectable : public Component, public IPointerDownHandler, public IPointerUpHandler {
-public:
+  public:
     bool interactable() const { return interactable_; }
     void SetInteractable(bool on);
     // Interactable, active and enabled, and allowed by the canvas groups above it.
@@ -30,11 +30,11 @@ public:
     void OnEnable() override { ApplyTint(); }
     void OnDisable() override;
 
-protected:
+  protected:
     void ApplyTint();
     bool pressed_ = false;
 
-private:
+  private:
     bool interactable_ = true;
     Handle<Graphic> target_;
 };

@@ -51,7 +51,9 @@ float Slider::normalizedValue() const {
     return std::clamp((value_ - min_) / (max_ - min_), 0.0f, 1.0f);
 }
 
-void Slider::SetNormalizedValue(float t) { SetValue(min_ + (max_ - min_) * std::clamp(t, 0.0f, 1.0f)); }
+void Slider::SetNormalizedValue(float t) {
+    SetValue(min_ + (max_ - min_) * std::clamp(t, 0.0f, 1.0f));
+}
 
 void Slider::SetFillRect(RectTransform* r) {
     fill_ = r;
@@ -68,8 +70,10 @@ void Slider::UpdateVisuals() {
     bool reverse = direction_ == Direction::RightToLeft || direction_ == Direction::TopToBottom;
     bool vertical = direction_ == Direction::BottomToTop || direction_ == Direction::TopToBottom;
     auto along = [&](Vector2 v, float value) {
-        if (vertical) v.y = value;
-        else v.x = value;
+        if (vertical)
+            v.y = value;
+        else
+            v.x = value;
         return v;
     };
     if (RectTransform* f = fill_.get()) {

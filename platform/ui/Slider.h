@@ -11,7 +11,7 @@ namespace platform::ui {
 class RectTransform;
 
 class Slider : public Selectable, public IDragHandler {
-public:
+  public:
     enum class Direction { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
 
     float minValue() const { return min_; }
@@ -39,7 +39,7 @@ public:
     void OnPointerDown(PointerEventData& data) override;
     void OnDrag(PointerEventData& data) override;
 
-private:
+  private:
     void Set(float v, bool notify);
     void UpdateVisuals();
     void FollowPointer(const PointerEventData& data);

@@ -6,7 +6,7 @@ namespace platform::ui {
 
 // A plain label: the text is shown as it stands.
 class Text : public Label {
-public:
+  public:
     void Draw(UiPainter& painter) const override;
 };
 

@@ -12,7 +12,7 @@ namespace platform::ui {
 class ToggleGroup;
 
 class Toggle : public Selectable, public IPointerClickHandler {
-public:
+  public:
     bool isOn() const { return isOn_; }
     // Runs the handlers when the value changes.
     void SetIsOn(bool on);
@@ -28,7 +28,7 @@ public:
     void OnEnable() override;
     void OnDestroy() override;
 
-private:
+  private:
     friend class ToggleGroup;
     void Set(bool on, bool notify);
     void ShowGraphic();

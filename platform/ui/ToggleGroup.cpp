@@ -19,11 +19,13 @@ void ToggleGroup::UnregisterToggle(Toggle& toggle) {
 void ToggleGroup::NotifyToggleOn(Toggle& toggle, bool sendCallback) {
     auto members = toggles_;
     for (auto& t : members)
-        if (Toggle* other = t.get(); other && other != &toggle && other->isOn()) other->Set(false, sendCallback);
+        if (Toggle* other = t.get(); other && other != &toggle && other->isOn())
+            other->Set(false, sendCallback);
 }
 
 bool ToggleGroup::AnyTogglesOn() const {
-    return std::any_of(toggles_.begin(), toggles_.end(), [](const Handle<Toggle>& t) { return t && t->isOn(); });
+    return std::any_of(toggles_.begin(), toggles_.end(),
+                       [](const Handle<Toggle>& t) { return t && t->isOn(); });
 }
 
 std::vector<Toggle*> ToggleGroup::ActiveToggles() const {

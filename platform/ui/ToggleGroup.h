@@ -13,7 +13,7 @@ namespace platform::ui {
 class Toggle;
 
 class ToggleGroup : public Component {
-public:
+  public:
     bool allowSwitchOff() const { return allowSwitchOff_; }
     void SetAllowSwitchOff(bool on) { allowSwitchOff_ = on; }
 
@@ -25,7 +25,7 @@ public:
     std::vector<Toggle*> ActiveToggles() const;
     void SetAllTogglesOff(bool sendCallback = true);
 
-private:
+  private:
     std::vector<Handle<Toggle>> toggles_;
     bool allowSwitchOff_ = false;
 };

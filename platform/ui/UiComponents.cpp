@@ -25,10 +25,13 @@ namespace {
 
 using nlohmann::json;
 
-bool Has(const json& j, const char* key) { return j.is_object() && j.contains(key) && !j[key].is_null(); }
+bool Has(const json& j, const char* key) {
+    return j.is_object() && j.contains(key) && !j[key].is_null();
+}
 
 template <class E>
-E Named(const json& j, const char* key, const std::map<std::string, E>& names, E fallback, TemplateContext& ctx) {
+E Named(const json& j, const char* key, const std::map<std::string, E>& names, E fallback,
+        TemplateContext& ctx) {
     if (!Has(j, key)) return fallback;
     if (!j[key].is_string()) {
         Log::Error("Template " + ctx.templateName() + ": " + key + " must be a name");
@@ -36,7 +39,8 @@ E Named(const json& j, const char* key, const std::map<std::string, E>& names, E
     }
     auto it = names.find(j[key].get<std::string>());
     if (it == names.end()) {
-        Log::Error("Template " + ctx.templateName() + ": unknown " + key + " \"" + j[key].get<std::string>() + "\"");
+        Log::Error("Template " + ctx.templateName() + ": unknown " + key + " \"" +
+                   j[key].get<std::string>() + "\"");
         return fallback;
     }
     return it->second;
@@ -57,10 +61,10 @@ void ReadGraphic(Graphic& g, const json& j) {
 
 void ReadLabel(Label& l, const json& j, TemplateContext& ctx) {
     static const std::map<std::string, TextAnchor> anchors{
-        {"UpperLeft", TextAnchor::UpperLeft},     {"UpperCenter", TextAnchor::UpperCenter},
-        {"UpperRight", TextAnchor::UpperRight},   {"MiddleLeft", TextAnchor::MiddleLeft},
+        {"UpperLeft", TextAnchor::UpperLeft},       {"UpperCenter", TextAnchor::UpperCenter},
+        {"UpperRight", TextAnchor::UpperRight},     {"MiddleLeft", TextAnchor::MiddleLeft},
         {"MiddleCenter", TextAnchor::MiddleCenter}, {"MiddleRight", TextAnchor::MiddleRight},
-        {"LowerLeft", TextAnchor::LowerLeft},     {"LowerCenter", TextAnchor::LowerCenter},
+        {"LowerLeft", TextAnchor::LowerLeft},       {"LowerCenter", TextAnchor::LowerCenter},
         {"LowerRight", TextAnchor::LowerRight}};
     ReadGraphic(l, j);
     if (Has(j, "term"))
@@ -76,7 +80,8 @@ void ReadLabel(Label& l, const json& j, TemplateContext& ctx) {
 void ReadClips(Animator& a, const json& j, TemplateContext& ctx) {
     if (Has(j, "clips")) {
         if (!j["clips"].is_object()) {
-            Log::Error("Template " + ctx.templateName() + ": Animator clips must be an object of clips by name");
+            Log::Error("Template " + ctx.templateName() +
+                       ": Animator clips must be an object of clips by name");
         } else {
             for (auto& [name, clip] : j["clips"].items()) {
                 std::string error;
@@ -98,21 +103,23 @@ void ReadClips(Animator& a, const json& j, TemplateContext& ctx) {
 }  // namespace
 
 void RegisterUiComponents(ComponentRegistry& r) {
-    r.Register<RectTransform>("RectTransform", [](RectTransform& t, const json& j, TemplateContext&) {
-        t.SetLocalEulerAngles(fields::Vec3(j, "localEulerAngles", t.localEulerAngles()));
-        t.SetLocalScale(fields::Vec3(j, "localScale", t.localScale()));
-        t.SetAnchors(fields::Vec2(j, "anchorMin", t.anchorMin()), fields::Vec2(j, "anchorMax", t.anchorMax()));
-        t.SetPivot(fields::Vec2(j, "pivot", t.pivot()));
-        t.SetSizeDelta(fields::Vec2(j, "sizeDelta", t.sizeDelta()));
-        t.SetAnchoredPosition(fields::Vec2(j, "anchoredPosition", t.anchoredPosition()));
-        if (Has(j, "offsetMin")) t.SetOffsetMin(fields::Vec2(j, "offsetMin", t.offsetMin()));
-        if (Has(j, "offsetMax")) t.SetOffsetMax(fields::Vec2(j, "offsetMax", t.offsetMax()));
-    });
+    r.Register<RectTransform>(
+        "RectTransform", [](RectTransform& t, const json& j, TemplateContext&) {
+            t.SetLocalEulerAngles(fields::Vec3(j, "localEulerAngles", t.localEulerAngles()));
+            t.SetLocalScale(fields::Vec3(j, "localScale", t.localScale()));
+            t.SetAnchors(fields::Vec2(j, "anchorMin", t.anchorMin()),
+                         fields::Vec2(j, "anchorMax", t.anchorMax()));
+            t.SetPivot(fields::Vec2(j, "pivot", t.pivot()));
+            t.SetSizeDelta(fields::Vec2(j, "sizeDelta", t.sizeDelta()));
+            t.SetAnchoredPosition(fields::Vec2(j, "anchoredPosition", t.anchoredPosition()));
+            if (Has(j, "offsetMin")) t.SetOffsetMin(fields::Vec2(j, "offsetMin", t.offsetMin()));
+            if (Has(j, "offsetMax")) t.SetOffsetMax(fields::Vec2(j, "offsetMax", t.offsetMax()));
+        });
     r.SetAdder<RectTransform>("RectTransform", [](GameObject& o) { return &RectTransform::Of(o); });
 
     r.Register<Canvas>("Canvas", [](Canvas& c, const json& j, TemplateContext& ctx) {
-        static const std::map<std::string, RenderMode> modes{{"overlay", RenderMode::ScreenSpaceOverlay},
-                                                             {"camera", RenderMode::ScreenSpaceCamera}};
+        static const std::map<std::string, RenderMode> modes{
+            {"overlay", RenderMode::ScreenSpaceOverlay}, {"camera", RenderMode::ScreenSpaceCamera}};
         c.SetRenderMode(Named(j, "renderMode", modes, c.renderMode(), ctx));
         if (Camera* cam = TemplateRef<Camera>(j, "worldCamera", ctx)) c.SetWorldCamera(cam);
         c.SetPlaneDistance(j.value("planeDistance", c.planeDistance()));
@@ -132,9 +139,10 @@ void RegisterUiComponents(ComponentRegistry& r) {
     r.Register<Image>("Image", [](Image& i, const json& j, TemplateContext& ctx) {
         static const std::map<std::string, Image::Type> types{{"simple", Image::Type::Simple},
                                                               {"filled", Image::Type::Filled}};
-        static const std::map<std::string, Image::FillMethod> methods{{"horizontal", Image::FillMethod::Horizontal},
-                                                                      {"vertical", Image::FillMethod::Vertical},
-                                                                      {"radial", Image::FillMethod::Radial360}};
+        static const std::map<std::string, Image::FillMethod> methods{
+            {"horizontal", Image::FillMethod::Horizontal},
+            {"vertical", Image::FillMethod::Vertical},
+            {"radial", Image::FillMethod::Radial360}};
         ReadGraphic(i, j);
         i.SetSprite(j.value("sprite", i.sprite()));
         i.SetOverrideSprite(j.value("overrideSprite", i.overrideSprite()));
@@ -142,7 +150,8 @@ void RegisterUiComponents(ComponentRegistry& r) {
         i.SetFillMethod(Named(j, "fillMethod", methods, i.fillMethod(), ctx));
         i.SetFillAmount(j.value("fillAmount", i.fillAmount()));
     });
-    r.Register<Text>("Text", [](Text& t, const json& j, TemplateContext& ctx) { ReadLabel(t, j, ctx); });
+    r.Register<Text>("Text",
+                     [](Text& t, const json& j, TemplateContext& ctx) { ReadLabel(t, j, ctx); });
     r.Register<RichText>("RichText", [](RichText& t, const json& j, TemplateContext& ctx) {
         ReadLabel(t, j, ctx);
         if (Has(j, "sprites") && j["sprites"].is_array()) {
@@ -153,7 +162,9 @@ void RegisterUiComponents(ComponentRegistry& r) {
         }
     });
 
-    r.Register<Button>("Button", [](Button& b, const json& j, TemplateContext& ctx) { ReadSelectable(b, j, ctx); });
+    r.Register<Button>("Button", [](Button& b, const json& j, TemplateContext& ctx) {
+        ReadSelectable(b, j, ctx);
+    });
     r.Register<ToggleGroup>("ToggleGroup", [](ToggleGroup& g, const json& j, TemplateContext&) {
         g.SetAllowSwitchOff(j.value("allowSwitchOff", g.allowSwitchOff()));
     });
@@ -165,8 +176,10 @@ void RegisterUiComponents(ComponentRegistry& r) {
     });
     r.Register<Slider>("Slider", [](Slider& s, const json& j, TemplateContext& ctx) {
         static const std::map<std::string, Slider::Direction> directions{
-            {"LeftToRight", Slider::Direction::LeftToRight}, {"RightToLeft", Slider::Direction::RightToLeft},
-            {"BottomToTop", Slider::Direction::BottomToTop}, {"TopToBottom", Slider::Direction::TopToBottom}};
+            {"LeftToRight", Slider::Direction::LeftToRight},
+            {"RightToLeft", Slider::Direction::RightToLeft},
+            {"BottomToTop", Slider::Direction::BottomToTop},
+            {"TopToBottom", Slider::Direction::TopToBottom}};
         ReadSelectable(s, j, ctx);
         s.SetMinValue(j.value("minValue", s.minValue()));
         s.SetMaxValue(j.value("maxValue", s.maxValue()));
@@ -178,7 +191,8 @@ void RegisterUiComponents(ComponentRegistry& r) {
     });
     r.Register<ScrollRect>("ScrollRect", [](ScrollRect& s, const json& j, TemplateContext& ctx) {
         static const std::map<std::string, ScrollRect::MovementType> movements{
-            {"clamped", ScrollRect::MovementType::Clamped}, {"unrestricted", ScrollRect::MovementType::Unrestricted}};
+            {"clamped", ScrollRect::MovementType::Clamped},
+            {"unrestricted", ScrollRect::MovementType::Unrestricted}};
         if (RectTransform* c = TemplateRef<RectTransform>(j, "content", ctx)) s.SetContent(c);
         if (RectTransform* v = TemplateRef<RectTransform>(j, "viewport", ctx)) s.SetViewport(v);
         s.SetHorizontal(j.value("horizontal", s.horizontal()));
@@ -187,10 +201,13 @@ void RegisterUiComponents(ComponentRegistry& r) {
     });
     r.Register<InputField>("InputField", [](InputField& f, const json& j, TemplateContext& ctx) {
         using CT = InputField::ContentType;
-        static const std::map<std::string, CT> types{
-            {"Standard", CT::Standard},         {"IntegerNumber", CT::IntegerNumber}, {"DecimalNumber", CT::DecimalNumber},
-            {"Alphanumeric", CT::Alphanumeric}, {"EmailAddress", CT::EmailAddress},   {"Password", CT::Password},
-            {"Pin", CT::Pin}};
+        static const std::map<std::string, CT> types{{"Standard", CT::Standard},
+                                                     {"IntegerNumber", CT::IntegerNumber},
+                                                     {"DecimalNumber", CT::DecimalNumber},
+                                                     {"Alphanumeric", CT::Alphanumeric},
+                                                     {"EmailAddress", CT::EmailAddress},
+                                                     {"Password", CT::Password},
+                                                     {"Pin", CT::Pin}};
         ReadSelectable(f, j, ctx);
         f.SetContentType(Named(j, "contentType", types, f.contentType(), ctx));
         f.SetCharacterLimit(j.value("characterLimit", f.characterLimit()));
@@ -199,27 +216,30 @@ void RegisterUiComponents(ComponentRegistry& r) {
         f.SetTextWithoutNotify(j.value("text", f.text()));
     });
 
-    r.Register<Animator>("Animator", [](Animator& a, const json& j, TemplateContext& ctx) { ReadClips(a, j, ctx); });
-    r.Register<ParticleSystem>("ParticleSystem", [](ParticleSystem& p, const json& j, TemplateContext&) {
-        p.SetColor(fields::Colour(j, "color", p.color()));
-        p.sprite = j.value("sprite", p.sprite);
-        p.burstCount = j.value("burstCount", p.burstCount);
-        p.emissionRate = j.value("emissionRate", p.emissionRate);
-        p.duration = j.value("duration", p.duration);
-        p.loop = j.value("loop", p.loop);
-        p.startLifetime = j.value("startLifetime", p.startLifetime);
-        p.startSpeed = j.value("startSpeed", p.startSpeed);
-        p.speedSpread = j.value("speedSpread", p.speedSpread);
-        p.startSize = j.value("startSize", p.startSize);
-        p.gravity = j.value("gravity", p.gravity);
-        p.spreadAngle = j.value("spreadAngle", p.spreadAngle);
-        p.direction = j.value("direction", p.direction);
-        p.playOnAwake = j.value("playOnAwake", p.playOnAwake);
-        p.unscaledTime = j.value("unscaledTime", p.unscaledTime);
-        p.seed = j.value("seed", p.seed);
-        if (Has(j, "sortingLayer")) p.SetSortingLayerName(j.value("sortingLayer", std::string("Default")));
-        p.SetSortingOrder(j.value("sortingOrder", p.sortingOrder()));
-    });
+    r.Register<Animator>(
+        "Animator", [](Animator& a, const json& j, TemplateContext& ctx) { ReadClips(a, j, ctx); });
+    r.Register<ParticleSystem>(
+        "ParticleSystem", [](ParticleSystem& p, const json& j, TemplateContext&) {
+            p.SetColor(fields::Colour(j, "color", p.color()));
+            p.sprite = j.value("sprite", p.sprite);
+            p.burstCount = j.value("burstCount", p.burstCount);
+            p.emissionRate = j.value("emissionRate", p.emissionRate);
+            p.duration = j.value("duration", p.duration);
+            p.loop = j.value("loop", p.loop);
+            p.startLifetime = j.value("startLifetime", p.startLifetime);
+            p.startSpeed = j.value("startSpeed", p.startSpeed);
+            p.speedSpread = j.value("speedSpread", p.speedSpread);
+            p.startSize = j.value("startSize", p.startSize);
+            p.gravity = j.value("gravity", p.gravity);
+            p.spreadAngle = j.value("spreadAngle", p.spreadAngle);
+            p.direction = j.value("direction", p.direction);
+            p.playOnAwake = j.value("playOnAwake", p.playOnAwake);
+            p.unscaledTime = j.value("unscaledTime", p.unscaledTime);
+            p.seed = j.value("seed", p.seed);
+            if (Has(j, "sortingLayer"))
+                p.SetSortingLayerName(j.value("sortingLayer", std::string("Default")));
+            p.SetSortingOrder(j.value("sortingOrder", p.sortingOrder()));
+        });
 }
 
 }  // namespace platform::ui

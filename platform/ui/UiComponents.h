@@ -61,7 +61,9 @@ T* TemplateRef(const nlohmann::json& j, const char* key, TemplateContext& ctx) {
         else
             found = o->GetComponent<T>();
     }
-    if (!found) Log::Error("Template " + ctx.templateName() + ": " + key + " " + r.dump() + " is not of the right kind");
+    if (!found)
+        Log::Error("Template " + ctx.templateName() + ": " + key + " " + r.dump() +
+                   " is not of the right kind");
     return found;
 }
 

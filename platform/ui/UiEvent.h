@@ -15,7 +15,7 @@ namespace platform::ui {
 
 template <class... Args>
 class UiEvent {
-public:
+  public:
     using Handler = Delegate<Args...>;
 
     void AddListener(Handler handler) {
@@ -45,7 +45,7 @@ public:
         }
     }
 
-private:
+  private:
     std::vector<Handler> handlers_;
 };
 

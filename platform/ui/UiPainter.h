@@ -18,7 +18,7 @@ namespace platform::ui {
 class RectTransform;
 
 class UiPainter {
-public:
+  public:
     // A world point to screen pixels, bottom-left origin.
     using Mapping = std::function<Vector2(Vector3)>;
 
@@ -52,7 +52,7 @@ public:
     void Sprite(std::string_view name, const Quad& quad, Color color,
                 render::FillMethod fill = render::FillMethod::None, float fillAmount = 1);
 
-private:
+  private:
     render::Renderer& renderer_;
     Mapping mapping_;
     float alpha_ = 1;

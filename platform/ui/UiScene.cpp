@@ -28,7 +28,8 @@ Rect ScreenBox(const RectTransform& box, const Canvas& root) {
     float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
     for (auto& c : corners) {
         Vector2 s = root.WorldToScreen(c);
-        x0 = std::min(x0, s.x), y0 = std::min(y0, s.y), x1 = std::max(x1, s.x), y1 = std::max(y1, s.y);
+        x0 = std::min(x0, s.x), y0 = std::min(y0, s.y), x1 = std::max(x1, s.x),
+        y1 = std::max(y1, s.y);
     }
     return Rect::MinMax(x0, y0, x1, y1);
 }
@@ -41,7 +42,8 @@ Rect Intersect(const Rect& a, const Rect& b) {
 
 void Visit(GameObject& o, const Walk& w, float alpha, bool blocks, bool clipped, Rect clip) {
     if (!o.activeSelf() || o.destroyPending()) return;
-    if (auto* c = o.GetComponent<Canvas>(); c && c != w.unit && c->enabled() && c->sortsOnItsOwn()) return;
+    if (auto* c = o.GetComponent<Canvas>(); c && c != w.unit && c->enabled() && c->sortsOnItsOwn())
+        return;
     for (CanvasGroup* g : o.GetComponents<CanvasGroup>()) {
         if (!g->enabled()) continue;
         if (g->ignoreParentGroups()) {
@@ -73,7 +75,8 @@ void Visit(GameObject& o, const Walk& w, float alpha, bool blocks, bool clipped,
         e.sortingOrder = w.unit->renderOrder();
         w.out->push_back(e);
     }
-    for (std::size_t i = 0; i < o.childCount(); ++i) Visit(*o.child(i), w, alpha, blocks, clipped, clip);
+    for (std::size_t i = 0; i < o.childCount(); ++i)
+        Visit(*o.child(i), w, alpha, blocks, clipped, clip);
 }
 
 // Opacity, raycast blocking and clip from the groups and masks above a canvas.
@@ -110,14 +113,16 @@ std::vector<UiElement> UiScene::Collect(Engine& engine) {
         if (c->isRootCanvas()) c->Refresh();
         if (c->sortsOnItsOwn()) units.push_back({c, c->sortingOrder(), i});
     }
-    std::stable_sort(units.begin(), units.end(), [](const Unit& a, const Unit& b) { return a.order < b.order; });
+    std::stable_sort(units.begin(), units.end(),
+                     [](const Unit& a, const Unit& b) { return a.order < b.order; });
     std::vector<UiElement> out;
     for (const Unit& u : units) {
         Canvas* root = u.canvas->rootCanvas();
         float alpha = 1;
         bool blocks = true, clipped = false;
         Rect clip;
-        if (!u.canvas->isRootCanvas()) Above(u.canvas->gameObject(), alpha, blocks, clipped, clip, *root);
+        if (!u.canvas->isRootCanvas())
+            Above(u.canvas->gameObject(), alpha, blocks, clipped, clip, *root);
         Visit(u.canvas->gameObject(), Walk{&out, u.canvas, root}, alpha, blocks, clipped, clip);
     }
     return out;

@@ -22,7 +22,7 @@ struct UiElement {
     float alpha = 1;           // the groups' opacity
     bool blocksRaycasts = true;
     bool clipped = false;
-    Rect clip;                 // screen pixels, bottom-left origin, when clipped
+    Rect clip;  // screen pixels, bottom-left origin, when clipped
     int sortingOrder = 0;
 };
 

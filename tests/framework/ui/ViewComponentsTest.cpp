@@ -27,9 +27,10 @@ using platform::Vector2;
 using platform::ui::RectTransform;
 
 class ViewComponentsTest : public ViewFixture {
-protected:
+  protected:
     platform::GameObject* Make(const std::string& json) {
-        auto* o = platform::Templates::Instantiate(nlohmann::json::parse(json), "test", &game->gameObject());
+        auto* o = platform::Templates::Instantiate(nlohmann::json::parse(json), "test",
+                                                   &game->gameObject());
         EXPECT_NE(o, nullptr);
         return o;
     }
@@ -99,7 +100,8 @@ TEST_F(ViewComponentsTest, ASpriteAnimationStepsAtItsRateAndFinishesOnce) {
     seen.clear();
     for (int i = 0; i < 30; ++i) {
         engine.Step(0.05);
-        if (seen.empty() || seen.back() != image->overrideSprite()) seen.push_back(image->overrideSprite());
+        if (seen.empty() || seen.back() != image->overrideSprite())
+            seen.push_back(image->overrideSprite());
     }
     EXPECT_EQ(std::vector<std::string>(seen.begin(), seen.begin() + 5),
               (std::vector<std::string>{"glyph/3", "glyph/2", "glyph/1", "glyph/0", "glyph/3"}));
@@ -165,8 +167,10 @@ TEST_F(ViewComponentsTest, TheClickRelayIsOnePerObjectAndPassesTheObject) {
     ClickListenerUtil::AddClick(*o, [&](platform::GameObject* g) { clicked.push_back(g); });
     ClickListenerUtil::AddClick(*o, [&](platform::GameObject* g) { clicked.push_back(g); });
     auto& events = platform::ui::EventSystem::Of(engine);
-    events.Process(platform::render::InputEvent::Pointer(platform::render::InputEvent::Type::PointerDown, {360, 640}));
-    events.Process(platform::render::InputEvent::Pointer(platform::render::InputEvent::Type::PointerUp, {360, 640}));
+    events.Process(platform::render::InputEvent::Pointer(
+        platform::render::InputEvent::Type::PointerDown, {360, 640}));
+    events.Process(platform::render::InputEvent::Pointer(
+        platform::render::InputEvent::Type::PointerUp, {360, 640}));
     EXPECT_EQ(clicked, (std::vector<platform::GameObject*>{o, o}));
 }
 

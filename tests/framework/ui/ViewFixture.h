@@ -40,7 +40,8 @@ inline std::string ViewTemplate(const std::string& name, bool cache = false) {
     return R"({"name": ")" + name + R"(", "components": [
         {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
         {"type": "Canvas"},
-        {"type": ")" + name + R"(", "m_cache": )" + (cache ? "true" : "false") + R"(},
+        {"type": ")" +
+           name + R"(", "m_cache": )" + (cache ? "true" : "false") + R"(},
         {"type": "Animator", "clips": {"close": {"duration": 0.2, "events": [{"time": 0.2, "function": "Close"}]}}}],
       "children": [
         {"name": "Image_Dialog", "components": [
@@ -55,11 +56,12 @@ inline std::string ViewTemplate(const std::string& name, bool cache = false) {
         {"name": "TMP_Title", "components": [
           {"type": "RectTransform", "anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "sizeDelta": [800, 120],
            "anchoredPosition": [0, -200]},
-          {"type": "RichText", "text": ")" + name + R"(", "fontSize": 60, "color": "#FFFFFF"}]}]})";
+          {"type": "RichText", "text": ")" +
+           name + R"(", "fontSize": 60, "color": "#FFFFFF"}]}]})";
 }
 
 class ViewFixture : public ::testing::Test {
-protected:
+  protected:
     static constexpr int kWidth = 720, kHeight = 1280;
 
     ViewFixture() {

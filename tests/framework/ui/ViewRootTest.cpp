@@ -46,7 +46,8 @@ TEST_F(ViewRootTest, DepthsClimbFromTheBaseAndOnlyTheHighestIsReused) {
 
 TEST_F(ViewRootTest, SerialIdsStartAtOneQueuedOnRequestPlainOnShowing) {
     std::vector<std::uint32_t> ids;
-    reward->AddView<DialogView>([&](DialogView* v) { ids.push_back(v->SerialId()); });  // loads first
+    reward->AddView<DialogView>(
+        [&](DialogView* v) { ids.push_back(v->SerialId()); });  // loads first
     reward->AddQueueView<QueueAView>([&](IView* v) { ids.push_back(v->SerialId()); });
     reward->AddQueueView<QueueBView>([&](IView* v) { ids.push_back(v->SerialId()); });
     EXPECT_TRUE(ids.empty());
@@ -107,8 +108,9 @@ TEST_F(ViewRootTest, ATemplateIsReleasedWhenAViewThatDoesNotCacheItCloses) {
     EXPECT_TRUE(game->TemplateCached("CachedView"));
     EXPECT_EQ(store.HoldCount("CachedView"), 1);
     std::vector<std::string> order;
-    game->AddView<CachedView>([&](CachedView* v) { order.push_back("shown at depth " + std::to_string(v->Depth())); },
-                              [&](ViewState s) { order.push_back("state " + std::to_string(static_cast<int>(s))); });
+    game->AddView<CachedView>(
+        [&](CachedView* v) { order.push_back("shown at depth " + std::to_string(v->Depth())); },
+        [&](ViewState s) { order.push_back("state " + std::to_string(static_cast<int>(s))); });
     order.push_back("returned");
     EXPECT_EQ(order, (std::vector<std::string>{"state 0", "shown at depth 2", "returned"}));
 }
@@ -134,7 +136,8 @@ TEST_F(ViewRootTest, AViewStaysWholeWhenItsTemplateIsReleasedUnderIt) {
     button->onClick.AddListener([&] { ++clicks; });
     button->Press();
     EXPECT_EQ(clicks, 1);
-    platform::GameObject* copy = platform::Templates::Copy(*second->gameObject().Find("TMP_Title"), &second->gameObject());
+    platform::GameObject* copy =
+        platform::Templates::Copy(*second->gameObject().Find("TMP_Title"), &second->gameObject());
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(copy->GetComponent<platform::ui::RichText>()->text(), "DialogView");
     second->Close();
@@ -170,8 +173,10 @@ TEST_F(ViewRootTest, EveryOpeningAndClosingIsAnnouncedOncePerHandler) {
     // The queued path shows before it announces; the plain path the other way round.
     listener.heard.clear();
     std::vector<std::string> order;
-    reward->AddQueueView<QueueAView>([&](IView*) { order.push_back("shown " + std::to_string(listener.heard.size())); });
-    reward->AddView<CachedView>([&](CachedView*) { order.push_back("shown " + std::to_string(listener.heard.size())); });
+    reward->AddQueueView<QueueAView>(
+        [&](IView*) { order.push_back("shown " + std::to_string(listener.heard.size())); });
+    reward->AddView<CachedView>(
+        [&](CachedView*) { order.push_back("shown " + std::to_string(listener.heard.size())); });
     Frame();
     EXPECT_EQ(order, (std::vector<std::string>{"shown 1", "shown 1"}));
 }
@@ -179,7 +184,8 @@ TEST_F(ViewRootTest, EveryOpeningAndClosingIsAnnouncedOncePerHandler) {
 TEST_F(ViewRootTest, CloseActsOnceWhetherCalledTwiceOrByTheClosingAnimationAfterwards) {
     std::vector<ViewState> states;
     int announcements = 0;
-    ViewCountNotifier::SubscribeChildrenCountChanged([&](const std::string&, int) { ++announcements; });
+    ViewCountNotifier::SubscribeChildrenCountChanged(
+        [&](const std::string&, int) { ++announcements; });
     DialogView* view = Open<DialogView>(*reward, &states);
     platform::Handle<platform::GameObject> object(&view->gameObject());
     view->Close();
@@ -207,7 +213,8 @@ TEST_F(ViewRootTest, AFailedLoadIsLoggedAndChangesNothing) {
     std::vector<ViewState> states;
     bool shown = false;
     int announcements = 0;
-    ViewCountNotifier::SubscribeChildrenCountChanged([&](const std::string&, int) { ++announcements; });
+    ViewCountNotifier::SubscribeChildrenCountChanged(
+        [&](const std::string&, int) { ++announcements; });
     LogCapture log;
     game->AddView<MissingView>([&](MissingView*) { shown = true; }, Record(states));
     Frame();
@@ -272,7 +279,8 @@ TEST_F(ViewRootTest, RootsRegisterTheirInstanceAndViewsLiveUnderThem) {
     EXPECT_EQ(view->Depth(), ToastUIRoot::kDefaultBaseSortOrder + 1);
     // Opened by name, as code that knows only the address does.
     IView* named = nullptr;
-    toast->AddViewNamed("DialogView", [&](IView* v) { named = v; }, nullptr);
+    toast->AddViewNamed(
+        "DialogView", [&](IView* v) { named = v; }, nullptr);
     Frame();
     ASSERT_NE(named, nullptr);
     EXPECT_EQ(named->AddressName(), "DialogView");

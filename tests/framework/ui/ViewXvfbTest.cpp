@@ -31,7 +31,8 @@ int CountNear(const Image& shot, int x0, int y0, int x1, int y1, Color c, int to
     for (int y = y0; y < y1; ++y)
         for (int x = x0; x < x1; ++x) {
             Color p = shot.Pixel(x, y);
-            if (std::abs(p.r - c.r) <= tolerance && std::abs(p.g - c.g) <= tolerance && std::abs(p.b - c.b) <= tolerance)
+            if (std::abs(p.r - c.r) <= tolerance && std::abs(p.g - c.g) <= tolerance &&
+                std::abs(p.b - c.b) <= tolerance)
                 ++n;
         }
     return n;
@@ -52,8 +53,9 @@ TEST_F(ViewXvfbTest, AViewFromItsTemplateDrawsWhereItSaysAndItsButtonTakesARealC
         __lsan::ScopedDisabler notOurLeaks;
 #endif
         // The window is half the screen's size, so clicks are mapped back.
-        auto renderer = platform::render::SdlRenderer::Create(
-            {.title = "view test", .window = {kWidth / 2, kHeight / 2}, .screen = {kWidth, kHeight}});
+        auto renderer = platform::render::SdlRenderer::Create({.title = "view test",
+                                                               .window = {kWidth / 2, kHeight / 2},
+                                                               .screen = {kWidth, kHeight}});
         ASSERT_TRUE(renderer) << SDL_GetError();
         platform::ui::SceneRenderer scene(engine, *renderer);
         platform::render::SdlInput input(*renderer);
@@ -62,7 +64,8 @@ TEST_F(ViewXvfbTest, AViewFromItsTemplateDrawsWhereItSaysAndItsButtonTakesARealC
         DialogView* view = Open<DialogView>(*reward);
         ASSERT_NE(view, nullptr);
         int clicks = 0;
-        auto* button = view->gameObject().Find("Button_Close")->GetComponent<platform::ui::Button>();
+        auto* button =
+            view->gameObject().Find("Button_Close")->GetComponent<platform::ui::Button>();
         button->onClick.AddListener([&] { ++clicks; });
         Frame();
 
@@ -71,16 +74,19 @@ TEST_F(ViewXvfbTest, AViewFromItsTemplateDrawsWhereItSaysAndItsButtonTakesARealC
         EXPECT_TRUE(renderer->SaveScreenshot(std::string(TT_BINARY_DIR) + "/view_xvfb_test.png"));
         // No camera: a black frame.
         EXPECT_EQ(CountNear(shot, 0, 0, 40, 40, Color::Black(), 4), 1600);
-        // The 600 x 400 panel in the middle (x 60..660, y 440..840), #3050C0 (its corners are round).
+        // The 600 x 400 panel in the middle (x 60..660, y 440..840), #3050C0 (its corners are
+        // round).
         EXPECT_EQ(CountNear(shot, 200, 450, 520, 830, {48, 80, 192, 255}, 12), 320 * 380);
         EXPECT_EQ(CountNear(shot, 30, 440, 56, 840, {48, 80, 192, 255}, 40), 0);
         EXPECT_EQ(CountNear(shot, 200, 845, 520, 900, {48, 80, 192, 255}, 40), 0);
-        // The 240 x 96 button centred 300 pixels above the bottom (x 240..480, y 932..1028), #3CB450.
+        // The 240 x 96 button centred 300 pixels above the bottom (x 240..480, y 932..1028),
+        // #3CB450.
         EXPECT_GT(CountNear(shot, 250, 945, 290, 1005, {60, 180, 80, 255}, 30), 40 * 50);
         EXPECT_EQ(CountNear(shot, 250, 1040, 290, 1060, {60, 180, 80, 255}, 40), 0);
         EXPECT_EQ(CountNear(shot, 200, 945, 236, 1005, {60, 180, 80, 255}, 40), 0);
         // Its label, white, in the button's middle.
-        EXPECT_GT(CountNear(shot, 300, 955, 420, 1005, Color::White(), 30), 200) << "no label on the button";
+        EXPECT_GT(CountNear(shot, 300, 955, 420, 1005, Color::White(), 30), 200)
+            << "no label on the button";
         EXPECT_EQ(CountNear(shot, 300, 1040, 420, 1080, Color::White(), 30), 0);
         // The title, white, 200 pixels below the top.
         EXPECT_GT(CountNear(shot, 160, 165, 560, 235, Color::White(), 30), 400) << "no title";
@@ -94,7 +100,16 @@ TEST_F(ViewXvfbTest, AViewFromItsTemplateDrawsWhereItSaysAndItsButtonTakesARealC
         } else {
             SDL_Event e{};
             e.type = SDL_MOUSEBUTTONDOWN;
-            e.button = {SDL_MOUSEBUTTONDOWN, 0, renderer->WindowId(), 0, SDL_BUTTON_LEFT, SDL_PRESSED, 1, 0, kWidth / 4, 490};
+            e.button = {SDL_MOUSEBUTTONDOWN,
+                        0,
+                        renderer->WindowId(),
+                        0,
+                        SDL_BUTTON_LEFT,
+                        SDL_PRESSED,
+                        1,
+                        0,
+                        kWidth / 4,
+                        490};
             SDL_PushEvent(&e);
             e.type = e.button.type = SDL_MOUSEBUTTONUP;
             e.button.state = SDL_RELEASED;

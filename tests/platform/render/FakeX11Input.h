@@ -11,7 +11,7 @@ namespace testing_support {
 
 // XTest is on the machine as a runtime library only, so it is reached by name.
 class FakeX11Input {
-public:
+  public:
     explicit FakeX11Input(SDL_Window* window) {
         SDL_SysWMinfo info;
         SDL_VERSION(&info.version);
@@ -35,7 +35,7 @@ public:
         sync_(display_, 0);
     }
 
-private:
+  private:
     using Button = int (*)(Display*, unsigned int, int, unsigned long);
     using Sync = int (*)(Display*, int);
     Display* display_ = nullptr;

@@ -4,7 +4,9 @@
 #include "platform/core/Log.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/ParticleSystem.h"
+#include "platform/ui/UiTweens.h"
 #include "tests/platform/ui/UiFixture.h"
 
 namespace platform::ui::testing_ui {
@@ -12,12 +14,12 @@ namespace {
 
 // Stands in for a view: counts the methods the clips call by name.
 struct Receiver : Component, AnimationEventReceiver {
-    int closes = 0;
+    int* closes = nullptr;  // outlives the receiver, which Close destroys
     std::vector<std::string> calls;
     bool OnAnimationEvent(const std::string& function, const std::string& parameter) override {
         calls.push_back(function + (parameter.empty() ? "" : ":" + parameter));
         if (function == "Close") {
-            ++closes;
+            if (closes) ++*closes;
             engine().Destroy(&gameObject());
             return true;
         }
@@ -41,7 +43,7 @@ constexpr const char* kDialog = R"({"name": "Dialog", "components": [
                 "children": [{"name": "Lid", "components": [{"type": "RectTransform"}]}]}]})";
 
 class AnimatorTest : public UiFixture {
-protected:
+  protected:
     AnimatorTest() { ComponentRegistry::Global().Register<Receiver>("Receiver"); }
     void Seconds(double s) { engine.StepSeconds(s, 0.05); }
 };
@@ -66,7 +68,8 @@ TEST_F(AnimatorTest, TheEntryClipPlaysThenTheNextLoopsWithItsEvents) {
 TEST_F(AnimatorTest, ATriggerPlaysItsClipAndTheClosingEventCallsCloseOnce) {
     GameObject* dialog = Make(kDialog);
     auto* animator = dialog->GetComponent<Animator>();
-    auto* receiver = dialog->GetComponent<Receiver>();
+    int closes = 0;
+    dialog->GetComponent<Receiver>()->closes = &closes;
     Handle<GameObject> alive(dialog);
 
     animator->SetTrigger("openChest");
@@ -78,10 +81,12 @@ TEST_F(AnimatorTest, ATriggerPlaysItsClipAndTheClosingEventCallsCloseOnce) {
     animator->SetTrigger("close");
     Seconds(0.15);
     EXPECT_NEAR(dialog->GetComponent<CanvasGroup>()->alpha(), 0.5f, 1e-3f);
-    EXPECT_EQ(receiver->closes, 0);
+    EXPECT_EQ(closes, 0);
     Seconds(0.15);
-    EXPECT_EQ(receiver->closes, 1);
+    EXPECT_EQ(closes, 1);
     EXPECT_FALSE(alive);
+    Seconds(0.5);
+    EXPECT_EQ(closes, 1);
 }
 
 TEST_F(AnimatorTest, UnknownTriggersAndEventsWithoutReceiversAreReported) {
@@ -97,7 +102,8 @@ TEST_F(AnimatorTest, UnknownTriggersAndEventsWithoutReceiversAreReported) {
     dialog->GetComponent<Receiver>()->SetEnabled(false);
     animator->Play("idle", 0.4f);
     Seconds(0.2);
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "AnimationEvent 'ShowEnd' on Dialog has no receiver"));
+    EXPECT_TRUE(
+        log.Contains(LogLevel::Error, "AnimationEvent 'ShowEnd' on Dialog has no receiver"));
 }
 
 TEST_F(AnimatorTest, BadClipsAreLoggedAndTheRestOfTheAnimatorStands) {
@@ -130,6 +136,26 @@ TEST_F(AnimatorTest, AParticleBurstLivesItsLifetimeAndStopsWithItsChildren) {
     Seconds(1.5);
     EXPECT_FALSE(sparks->isPlaying());
     EXPECT_EQ(sparks->particleCount(), 0);
+}
+
+TEST_F(AnimatorTest, InterfaceTweensMoveTheirValuesAndDieWithTheirObject) {
+    GameObject* o = Make(R"({"components": [{"type": "RectTransform"}, {"type": "CanvasGroup"},
+                                            {"type": "Image", "imageType": "filled", "fillAmount": 0}]})");
+    auto& box = RectTransform::Of(*o);
+    auto* group = o->GetComponent<CanvasGroup>();
+    auto* image = o->GetComponent<Image>();
+    UiTweens::AnchorPos(box, {0, 300}, 0.5).SetEase(Ease::Linear);
+    UiTweens::Fade(*group, 0, 0.5).SetEase(Ease::Linear);
+    Tween fill = UiTweens::FillAmount(*image, 1, 1).SetEase(Ease::Linear);
+    Seconds(0.25);
+    EXPECT_NEAR(box.anchoredPosition().y, 150, 1);
+    EXPECT_NEAR(group->alpha(), 0.5f, 0.05f);
+    Seconds(0.3);
+    EXPECT_EQ(box.anchoredPosition(), (Vector2{0, 300}));
+    EXPECT_EQ(group->alpha(), 0);
+    engine.DestroyImmediate(o);
+    Seconds(0.6);
+    EXPECT_FALSE(fill.IsActive());
 }
 
 }  // namespace

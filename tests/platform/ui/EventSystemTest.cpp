@@ -4,9 +4,10 @@
 #include <vector>
 
 #include "platform/core/Log.h"
+#include "platform/render/ScriptedInput.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/ExecuteEvents.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/ExecuteEvents.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/InputField.h"
@@ -22,10 +23,13 @@ namespace {
 
 // A 200 x 100 button centred at (x, y) from its parent's bottom-left corner (or
 // another corner), with a label on it.
-std::string ButtonAt(const std::string& name, float x, float y, const std::string& anchor = "[0, 0]") {
+std::string ButtonAt(const std::string& name, float x, float y,
+                     const std::string& anchor = "[0, 0]") {
     return R"({"name": ")" + name + R"(", "components": [
-        {"type": "RectTransform", "anchorMin": )" + anchor + R"(, "anchorMax": )" + anchor + R"(, "sizeDelta": [200, 100],
-         "anchoredPosition": [)" + std::to_string(x) + ", " + std::to_string(y) + R"(]},
+        {"type": "RectTransform", "anchorMin": )" +
+           anchor + R"(, "anchorMax": )" + anchor + R"(, "sizeDelta": [200, 100],
+         "anchoredPosition": [)" +
+           std::to_string(x) + ", " + std::to_string(y) + R"(]},
         {"type": "Image", "sprite": "ui/button"}, {"type": "Button"}],
       "children": [{"name": "Label", "components": [
         {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
@@ -37,9 +41,11 @@ using EventSystemTest = UiFixture;
 TEST_F(EventSystemTest, HitsComeNearestFirstAcrossCanvasesAndSiblings) {
     GameObject* a = Make(ButtonAt("A", 500, 500));
     GameObject* b = Make(ButtonAt("B", 550, 500));  // later sibling: drawn over A
-    GameObject* top = Make(R"({"name": "Top", "components": [{"type": "RectTransform", "anchorMin": [0, 0],
+    GameObject* top =
+        Make(R"({"name": "Top", "components": [{"type": "RectTransform", "anchorMin": [0, 0],
         "anchorMax": [1, 1], "sizeDelta": [0, 0]}, {"type": "Canvas", "overrideSorting": true, "sortingOrder": 5}],
-        "children": [)" + ButtonAt("C", 500, 500) + "]}");
+        "children": [)" +
+             ButtonAt("C", 500, 500) + "]}");
     auto hits = events->RaycastAll({520, 500});
     std::vector<std::string> names;
     for (auto& h : hits) names.push_back(h.gameObject->name());
@@ -108,7 +114,8 @@ TEST_F(EventSystemTest, DraggingAListMovesItAndCancelsTheClickBeneath) {
         {"type": "ScrollRect", "content": {"ref": "Content", "component": "RectTransform"}, "horizontal": false}],
       "children": [{"name": "Content", "components": [
         {"type": "RectTransform", "anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0, 1], "sizeDelta": [0, 1000]}],
-        "children": [)" + ButtonAt("Item", 200, -50, "[0, 1]") + "]}]}");
+        "children": [)" + ButtonAt("Item", 200, -50, "[0, 1]") +
+                            "]}]}");
     ScrollRect* scroll = view->GetComponent<ScrollRect>();
     ASSERT_NE(scroll->content(), nullptr);
     ASSERT_EQ(ExecuteEvents::GetEventHandler<IDragHandler>(view->Find("Content/Item/Label")), view);
@@ -144,15 +151,18 @@ TEST_F(EventSystemTest, DraggingAListMovesItAndCancelsTheClickBeneath) {
 }
 
 TEST_F(EventSystemTest, TogglesFlipAndAGroupKeepsOneOn) {
-    GameObject* panel = Make(R"({"name": "Types", "components": [{"type": "RectTransform", "anchorMin": [0, 0],
+    GameObject* panel =
+        Make(R"({"name": "Types", "components": [{"type": "RectTransform", "anchorMin": [0, 0],
         "anchorMax": [1, 1], "sizeDelta": [0, 0]}, {"type": "ToggleGroup"}]})");
     std::vector<Toggle*> toggles;
     for (int i = 0; i < 3; ++i) {
         GameObject* t = Make(R"({"name": "T", "components": [
             {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [0, 0], "sizeDelta": [80, 80],
-             "anchoredPosition": [)" + std::to_string(100 + 100 * i) + R"(, 100]},
+             "anchoredPosition": [)" +
+                                 std::to_string(100 + 100 * i) + R"(, 100]},
             {"type": "Image"}, {"type": "Toggle", "isOn": false, "graphic": {"ref": "Check", "component": "Image"}}],
-            "children": [{"name": "Check", "components": [{"type": "Image", "sprite": "ui/check"}]}]})", panel);
+            "children": [{"name": "Check", "components": [{"type": "Image", "sprite": "ui/check"}]}]})",
+                             panel);
         toggles.push_back(t->GetComponent<Toggle>());
         toggles.back()->SetGroup(panel->GetComponent<ToggleGroup>());
     }
@@ -169,7 +179,8 @@ TEST_F(EventSystemTest, TogglesFlipAndAGroupKeepsOneOn) {
     // The one that is on stays on when clicked (switching off is not allowed).
     Tap(300, 100);
     EXPECT_TRUE(toggles[2]->isOn());
-    EXPECT_EQ(panel->GetComponent<ToggleGroup>()->ActiveToggles(), (std::vector<Toggle*>{toggles[2]}));
+    EXPECT_EQ(panel->GetComponent<ToggleGroup>()->ActiveToggles(),
+              (std::vector<Toggle*>{toggles[2]}));
 }
 
 TEST_F(EventSystemTest, ASliderFollowsThePointerAndMovesItsFillAndHandle) {
@@ -267,6 +278,18 @@ TEST_F(EventSystemTest, TheFrameInputReportsThePrimaryPointerAndWhetherItIsOverT
     EXPECT_TRUE(events->IsPointerOverGameObject(1));
     Frame();
     EXPECT_EQ(Input::GetTouch(0).phase, EventSystem::Touch::Phase::Stationary);
+}
+
+TEST_F(EventSystemTest, AScriptOfTapsPressesAtItsFrames) {
+    Button* button = Make(ButtonAt("Play", 500, 500))->GetComponent<Button>();
+    std::vector<std::int64_t> clickedAt;
+    button->onClick.AddListener([&] { clickedAt.push_back(engine.time().frameCount); });
+    // Renderer coordinates: y down from the top.
+    auto script = render::ScriptedInput::FromText("3 500 1420\n6 100 100\n");
+    events->SetInputSource(&script);
+    for (int i = 0; i < 8; ++i) Frame();
+    events->SetInputSource(nullptr);
+    EXPECT_EQ(clickedAt, (std::vector<std::int64_t>{4}));  // down at 3, up at 4
 }
 
 }  // namespace

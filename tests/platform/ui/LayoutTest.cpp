@@ -62,7 +62,8 @@ TEST_F(LayoutTest, AnchorsOffsetsAndPivotPlaceABox) {
 }
 
 TEST_F(LayoutTest, MovingAsAPlainTransformMovesTheAnchoredPosition) {
-    GameObject* o = Make(R"({"components": [{"type": "RectTransform", "anchorMin": [1, 0], "anchorMax": [1, 0],
+    GameObject* o =
+        Make(R"({"components": [{"type": "RectTransform", "anchorMin": [1, 0], "anchorMax": [1, 0],
                                               "sizeDelta": [100, 100], "anchoredPosition": [-60, 60]}]})");
     RectTransform& box = RectTransform::Of(*o);
     ExpectNear(box.position(), {1020, 60, 0});

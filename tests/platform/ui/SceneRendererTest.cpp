@@ -24,7 +24,7 @@ void ExpectRect(const render::Rect& a, const render::Rect& b) {
 }
 
 class SceneRendererTest : public UiFixture {
-protected:
+  protected:
     SceneRendererTest() : renderer({kWidth, kHeight}), scene(engine, renderer) {
         GameObject* cam = engine.CreateObject("Main Camera");
         cam->SetTag(Camera::kMainCameraTag);
@@ -60,10 +60,12 @@ TEST_F(SceneRendererTest, TheWorldDrawsByLayerOrderAndDepthThenTheCanvasesByOrde
     Sprite("ui/tray", {0, -5, 0}, "Crates", 0);
     Sprite("bg/1", {0, 0, 0}, "Background", 50);
     Sprite("tile/2", {1, 0, 5}, "Default", 1);  // same order, farther: first
-    Make(R"({"name": "Top", "components": [{"type": "Canvas", "overrideSorting": true, "sortingOrder": 3}, {"type": "Image", "sprite": "ui/star"}]})");
+    Make(
+        R"({"name": "Top", "components": [{"type": "Canvas", "overrideSorting": true, "sortingOrder": 3}, {"type": "Image", "sprite": "ui/star"}]})");
     Make(R"({"name": "Low", "components": [{"type": "Image", "sprite": "ui/coin"}]})");
     Frame();
-    EXPECT_EQ(Names(), (std::vector<std::string>{"bg/1", "tile/2", "tile/1", "tile/3", "ui/tray", "ui/coin", "ui/star"}));
+    EXPECT_EQ(Names(), (std::vector<std::string>{"bg/1", "tile/2", "tile/1", "tile/3", "ui/tray",
+                                                 "ui/coin", "ui/star"}));
     EXPECT_EQ(renderer.LastClearColor(), (render::Color{51, 102, 153, 255}));
     // A unit-sized sprite at the origin covers 100 pixels around the screen's centre.
     const Draw& tile = renderer.LastFrame()[2];
@@ -139,7 +141,8 @@ TEST(RichTextParseTest, TagsBecomeRunsAndUnknownTagsStayText) {
         {"plain", {{"plain", 20, white, false, ""}}},
         {"<size=30>{0}</size>{1}", {{"{0}", 30, white, false, ""}, {"{1}", 20, white, false, ""}}},
         {"<size=150%>a</size>", {{"a", 30, white, false, ""}}},
-        {"<color=#FF0000>x</color>y<b>z</b>", {{"x", 20, red, false, ""}, {"y", 20, white, false, ""}, {"z", 20, white, true, ""}}},
+        {"<color=#FF0000>x</color>y<b>z</b>",
+         {{"x", 20, red, false, ""}, {"y", 20, white, false, ""}, {"z", 20, white, true, ""}}},
         {"<sprite=0>5", {{"", 20, white, false, "ui/cash"}, {"5", 20, white, false, ""}}},
         {"<sprite=9>5", {{"5", 20, white, false, ""}}},
         {"a<br>b", {{"a\nb", 20, white, false, ""}}},

@@ -18,7 +18,7 @@
 namespace platform::ui::testing_ui {
 
 class UiFixture : public ::testing::Test {
-protected:
+  protected:
     static constexpr int kWidth = 1080, kHeight = 1920;
 
     UiFixture() {
@@ -32,7 +32,8 @@ protected:
 
     // A node made from JSON under `parent` (the canvas unless given).
     GameObject* Make(const std::string& json, GameObject* parent = nullptr) {
-        GameObject* o = Templates::Instantiate(nlohmann::json::parse(json), "test", parent ? parent : root);
+        GameObject* o =
+            Templates::Instantiate(nlohmann::json::parse(json), "test", parent ? parent : root);
         EXPECT_NE(o, nullptr) << json;
         return o;
     }
@@ -47,9 +48,15 @@ protected:
     static render::InputEvent At(render::InputEvent::Type type, float x, float y, int id = 0) {
         return render::InputEvent::Pointer(type, {x, static_cast<float>(kHeight) - y}, id);
     }
-    void Down(float x, float y, int id = 0) { events->Process(At(render::InputEvent::Type::PointerDown, x, y, id)); }
-    void Move(float x, float y, int id = 0) { events->Process(At(render::InputEvent::Type::PointerMove, x, y, id)); }
-    void Up(float x, float y, int id = 0) { events->Process(At(render::InputEvent::Type::PointerUp, x, y, id)); }
+    void Down(float x, float y, int id = 0) {
+        events->Process(At(render::InputEvent::Type::PointerDown, x, y, id));
+    }
+    void Move(float x, float y, int id = 0) {
+        events->Process(At(render::InputEvent::Type::PointerMove, x, y, id));
+    }
+    void Up(float x, float y, int id = 0) {
+        events->Process(At(render::InputEvent::Type::PointerUp, x, y, id));
+    }
     void Tap(float x, float y, int id = 0) {
         Down(x, y, id);
         Up(x, y, id);
