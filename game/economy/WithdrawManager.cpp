@@ -7,6 +7,8 @@
 #include "framework/data/EncryptedPrefs.h"
 #include "framework/money/CurrencyFormat.h"
 #include "framework/text/AnalyticsEvents.h"
+#include "platform/assets/AssetStore.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/services/Reachability.h"
 #include "sdk/core/QueltSDK.h"
@@ -44,6 +46,7 @@ void Track(const std::string& event, const sdk::TrackArgs& parameters) { sdk::Qu
 
 WithdrawManager::~WithdrawManager() {
     if (gCurrent == this) gCurrent = nullptr;
+    spritesHandle_.Release();
 }
 
 void WithdrawManager::OnSingletonInit() {
@@ -51,6 +54,7 @@ void WithdrawManager::OnSingletonInit() {
                                                                framework::module_names::Withdraw);
     config_.SelectLocalText(framework::GameConfigs::Language(), framework::GameConfigs::Country());
     Load();
+    LoadSprites();
     gCurrent = this;
     // One subscription for the process, whichever manager is current: nothing needs
     // removing when a manager goes, even while the process ends.
@@ -85,6 +89,35 @@ void WithdrawManager::Load() {
             unreadable_.push_back(element);
         }
     }
+}
+
+void WithdrawManager::LoadSprites() {
+    sprites_.clear();
+    platform::Engine* engine = platform::Engine::TryCurrent();
+    if (!engine) {
+        platform::Log::Warning("No engine is running: the pictures of the payment channels are not loaded");
+        return;
+    }
+    spritesHandle_ = platform::AssetStore::Of(*engine).LoadAllByLabel<platform::Sprite>(
+        kSpriteLabel, [this](platform::Sprite& sprite) { OnSpriteLoaded(sprite); });
+    spritesHandle_.WaitForCompletion();
+    if (spritesHandle_.status() == platform::AssetStatus::Failed)
+        platform::Log::Error("The pictures of the payment channels did not load (" + spritesHandle_.error() + ")");
+}
+
+void WithdrawManager::OnSpriteLoaded(platform::Sprite& sprite) { sprites_[sprite.name()] = &sprite; }
+
+const platform::Sprite* WithdrawManager::SpriteNamed(const std::string& name) const {
+    auto it = sprites_.find(name);
+    return it == sprites_.end() ? nullptr : it->second;
+}
+
+const platform::Sprite* WithdrawManager::GetCardSprite(AccountType type) const {
+    return SpriteNamed(kCardPrefix + framework::AccountTypeName(type));
+}
+
+const platform::Sprite* WithdrawManager::GetBigCardSprite(AccountType type) const {
+    return SpriteNamed(kBigCardPrefix + framework::AccountTypeName(type));
 }
 
 const framework::WithdrawItemConfig* WithdrawManager::GetWithdrawItemConfig(int id) const {

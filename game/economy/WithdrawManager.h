@@ -1,7 +1,7 @@
 #pragma once
 // Everything the withdraw flow keeps between runs: the "withdraw" configuration, the
 // stored state of each withdraw item, the account saved for each payment channel, the
-// selected channel and the verification flag. It moves an item's stored state when the
+// selected channel, the verification flag, and the pictures of the payment channels. It moves an item's stored state when the
 // item state machine asks, asks the account back-end to pay completed automatic items,
 // and counts the ads shown while items are in their multiple phase. It never changes the
 // balance. Main thread.
@@ -11,6 +11,7 @@
 // unknown, is recorded as not paid and never sent again on its own.
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -21,6 +22,7 @@
 #include "framework/config/AccountType.h"
 #include "framework/config/WithdrawConfig.h"
 #include "framework/singletons/Singleton.h"
+#include "platform/assets/AssetHandle.h"
 #include "game/economy/AccountInfo.h"
 #include "game/economy/WithdrawData.h"
 
@@ -37,6 +39,9 @@ public:
     static constexpr int kAssetsType = 8;
     static constexpr const char* kErrorPaymentType = "error";
     static constexpr const char* kPixAccountKind = "C";
+    static constexpr const char* kSpriteLabel = "withdraw";
+    static constexpr const char* kCardPrefix = "Card_";
+    static constexpr const char* kBigCardPrefix = "BigCard_";
 
     ~WithdrawManager() override;
     void OnSingletonInit() override;
@@ -71,6 +76,10 @@ public:
     // The channels of the user's country, else of the first listed country.
     std::vector<framework::AccountType> GetSupportedAccountTypes() const;
 
+    // The channel's pictures ("Card_PayPal", "BigCard_PayPal"); none when there is no such picture.
+    const platform::Sprite* GetCardSprite(framework::AccountType type) const;
+    const platform::Sprite* GetBigCardSprite(framework::AccountType type) const;
+
     static std::string GetPaymentTypeName(framework::AccountType type);
     // The stored key of a channel's account ("PayPal_Account").
     static std::string AccountKey(framework::AccountType type);
@@ -82,6 +91,10 @@ private:
     WithdrawManager() = default;
 
     void Load();
+    // Loads every picture of the withdraw label, waiting until all are there.
+    void LoadSprites();
+    void OnSpriteLoaded(platform::Sprite& sprite);
+    const platform::Sprite* SpriteNamed(const std::string& name) const;
     WithdrawData* Find(int id);
     int MultiplierOf(const WithdrawData& data) const;
     // Stores the outcome on the record as it is stored now.
@@ -93,6 +106,8 @@ private:
     std::vector<WithdrawData> list_;
     // Stored records that no longer read, written back untouched with the others.
     std::vector<nlohmann::json> unreadable_;
+    std::map<std::string, platform::Sprite*> sprites_;
+    platform::AssetHandle<platform::Sprite> spritesHandle_;  // holds the pictures
     // Payout answers that arrive after the manager is gone are dropped.
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

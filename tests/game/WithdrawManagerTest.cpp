@@ -5,6 +5,8 @@
 
 #include "WithdrawFixture.h"
 #include "framework/data/EncryptedPrefs.h"
+#include "platform/assets/AssetStore.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "sdk/events/Events.h"
 #include "sdk/stats/BigDataFormat.h"
@@ -246,4 +248,25 @@ TEST_F(WithdrawManagerTest, StateMovesAndPayoutsAreTracked) {
     EXPECT_EQ(tracked[3], (std::pair<std::string, json>{"redeem_suc", {{"result", "5"}}}));
     EXPECT_EQ(tracked[4],
               (std::pair<std::string, json>{"paypal_fail", {{"result", ""}, {"type", "None"}, {"reason", "10"}}}));
+}
+
+TEST_F(WithdrawManagerTest, ChannelPicturesComeFromTheWithdrawLabel) {
+    {
+        platform::Engine engine;
+        platform::LogCapture log;
+        EXPECT_EQ(Manager().GetCardSprite(AccountType::PayPal), nullptr);  // no such label: logged, no pictures
+        EXPECT_TRUE(log.Contains(platform::LogLevel::Error, "pictures of the payment channels did not load"));
+        Restart();
+    }
+    platform::Engine engine;
+    auto& assets = platform::AssetStore::Of(engine);
+    for (const char* name : {"Card_PayPal", "BigCard_PayPal", "Card_Pix"})
+        assets.Register(std::make_shared<platform::Sprite>(name, platform::Vector2{120, 80}), {"withdraw"});
+    ASSERT_NE(Manager().GetCardSprite(AccountType::PayPal), nullptr);
+    EXPECT_EQ(Manager().GetCardSprite(AccountType::PayPal)->name(), "Card_PayPal");
+    EXPECT_EQ(Manager().GetBigCardSprite(AccountType::PayPal)->name(), "BigCard_PayPal");
+    EXPECT_EQ(Manager().GetCardSprite(AccountType::Pix)->name(), "Card_Pix");
+    EXPECT_EQ(Manager().GetBigCardSprite(AccountType::Pix), nullptr);
+    EXPECT_EQ(Manager().GetCardSprite(AccountType::Visa), nullptr);
+    Restart();  // the manager gives its pictures back before the engine goes
 }
