@@ -1,5 +1,6 @@
 #include "game/views/ScreenComponents.h"
 
+#include "game/startup/Main.h"
 #include "game/views/CutScenesView.h"
 #include "game/views/GameView.h"
 #include "game/views/LoadingView.h"
@@ -24,6 +25,7 @@ using platform::TemplateContext;
 using platform::ui::TemplateRef;
 
 void RegisterScreenComponents(platform::ComponentRegistry& r) {
+    r.Register<Main>("Main");
     framework::RegisterView<LoadingView>(r);
     framework::RegisterView<MainView>(r);
     framework::RegisterView<GameView>(r);

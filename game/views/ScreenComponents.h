@@ -1,5 +1,5 @@
 #pragma once
-// Names the game's screens for templates. Call once at start-up (and in test
+// Names the game's screens and its start-up component ("Main") for templates. Call once at start-up (and in test
 // fixtures), after the user interface's and the framework's registrations.
 //
 //   LoadingView, MainView, GameView, WelcomeView, SettingView, LoseView,
