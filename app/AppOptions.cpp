@@ -22,6 +22,7 @@ const char* AppOptions::Usage() {
 }
 
 bool AppOptions::Parse(int argc, char** argv) {
+    bool stepGiven = false;
     for (int i = 1; i < argc; ++i) {
         std::string_view a = argv[i];
         auto value = [&](const char*& out) {
@@ -48,7 +49,7 @@ bool AppOptions::Parse(int argc, char** argv) {
                 return false;
             }
             if (a == "--frames") frames = static_cast<long>(number);
-            if (a == "--step") step = number;
+            if (a == "--step") step = number, stepGiven = true;
             if (a == "--seed") seed = static_cast<unsigned long>(number);
         } else if (a == "--taps") {
             if (!value(v)) return false;
@@ -76,8 +77,9 @@ bool AppOptions::Parse(int argc, char** argv) {
             return false;
         }
     }
-    // A headless run always has an end and a fixed step: ten seconds of play unless told.
-    if (headless && step <= 0) step = 1.0 / 45.0;
+    // A headless run has a fixed step unless told (--step 0: real time, for a back-end
+    // that answers in real time), and an end: ten seconds of play unless told.
+    if (headless && !stepGiven) step = 1.0 / 45.0;
     if (headless && frames < 0) frames = 450;
     return true;
 }

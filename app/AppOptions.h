@@ -9,7 +9,7 @@ namespace app {
 struct AppOptions {
     bool headless = false;
     long frames = -1;        // -1: until quit
-    double step = 0;         // seconds per frame; 0: real time
+    double step = 0;         // seconds per frame; 0: real time (headless: 1/45 unless given)
     unsigned long seed = 0x5eed;
     std::string tapsFile;    // a script of taps (platform/render/ScriptedInput.h)
     std::string screenshot;  // a PNG of the last frame, written at the end
