@@ -21,7 +21,9 @@
 #include "game/input/Raycast.h"
 #include "game/scene/GameScene.h"
 #include "game/tray/Procession.h"
+#include "game/views/CutScenesView.h"
 #include "game/views/LoadingView.h"
+#include "game/views/MainView.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/Screen.h"
 #include "platform/services/Files.h"
@@ -206,14 +208,46 @@ void GameFixture::TapTile(const game::Piece& tile) {
     TapScreen(app::GameApp::ScreenPointOf(tile, app->renderer().ScreenSize().height));
 }
 
-bool GameFixture::TapButton(const platform::ui::Button& button) {
-    auto* rect = platform::ui::RectTransform::Find(button.gameObject());
-    if (!rect || !button.isActiveAndEnabled()) return false;
+bool GameFixture::TapObject(const platform::GameObject& object) {
+    auto* rect = platform::ui::RectTransform::Find(object);
+    if (!rect || !object.activeInHierarchy()) return false;
     auto corners = rect->GetWorldCorners();
     // Overlay canvases: world units are screen pixels with y up.
     const float x = (corners[0].x + corners[2].x) / 2;
     const float yUp = (corners[0].y + corners[2].y) / 2;
     TapScreen({x, static_cast<float>(app->renderer().ScreenSize().height) - yUp});
+    return true;
+}
+
+bool GameFixture::TapButton(const platform::ui::Button& button) {
+    return button.isActiveAndEnabled() && TapObject(button.gameObject());
+}
+
+bool GameFixture::Press(const platform::GameObject& view, const std::string& name,
+                        const std::function<bool()>& until, int maxFrames) {
+    platform::ui::Button* button = ButtonIn(view, name);
+    if (!button || !TapButton(*button)) {
+        ADD_FAILURE() << "no button " << name << " to press in " << view.name();
+        return false;
+    }
+    return RunUntil(until, maxFrames);
+}
+
+bool GameFixture::StartPlaying() {
+    // The main view under nothing: the loading view gone, and the first cut scene too.
+    if (!RunUntil([&] { return Find<game::MainView>() && !Find<game::LoadingView>() && !Find<game::CutScenesView>(); })) {
+        ADD_FAILURE() << "the main view did not show";
+        return false;
+    }
+    if (!Press(Find<game::MainView>()->gameObject(), "Button_Play", [&] { return !Find<game::MainView>(); })) {
+        ADD_FAILURE() << "Play did not close the main view";
+        return false;
+    }
+    if (!RunUntilPlayable()) {
+        ADD_FAILURE() << "the board takes no taps: " << app->TappableTiles().size() << " tappable tiles, "
+                      << platform::TweenRunner::Of(app->engine()).activeCount() << " tweens";
+        return false;
+    }
     return true;
 }
 

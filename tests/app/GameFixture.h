@@ -91,13 +91,22 @@ protected:
     // A tap at a point of the screen (pixels, y down), in the next frame.
     void TapScreen(platform::Vector2 at);
     void TapTile(const game::Piece& tile);
-    // A tap at the middle of the button's rectangle; false when it is not on screen.
+    // A tap at the middle of the object's rectangle; false when it is not shown.
+    bool TapObject(const platform::GameObject& object);
     bool TapButton(const platform::ui::Button& button);
-    // The button of that name inside the view object; none when absent.
+    // Taps the named button of the view object (false when it has none), then runs
+    // frames until `until` holds.
+    bool Press(const platform::GameObject& view, const std::string& button,
+               const std::function<bool()>& until, int maxFrames = 600);
+    // From the start of a launch: the loading view gone, "Play" on the main view, the
+    // board taking taps.
+    bool StartPlaying();
+    // The live view of that class; none when none is open.
     template <class View>
     View* Find() const {
         return app->engine().FindObjectOfType<View>();
     }
+    // The button of that name inside the view object; none when absent.
     platform::ui::Button* ButtonIn(const platform::GameObject& root, const std::string& name) const;
 
     // Taps uncovered tiles, a kind already in the tray first, until the level is won
