@@ -158,7 +158,7 @@ void GameFixture::Launch(app::AppOptions options, const std::function<void()>& b
     input = RecordingInput();
     app = std::make_unique<app::GameApp>(options);
     ASSERT_TRUE(app->Start());
-    platform::ui::EventSystem::Of(app->engine()).SetInputSource(&input);
+    if (!keepAppInput) platform::ui::EventSystem::Of(app->engine()).SetInputSource(&input);
     host.events.clear();
     game::GameHost::Install(&host);
 }

@@ -118,6 +118,8 @@ protected:
     int Level() const;
     std::vector<int> TrayKinds() const;
 
+    // Leaves the app's own input in place (a window's) instead of the recorded taps.
+    bool keepAppInput = false;
     testing_support::TempDir data;
     std::unique_ptr<app::GameApp> app;
     RecordingInput input;
