@@ -4,6 +4,8 @@
 #include "framework/ui/RewardUIRoot.h"
 #include "framework/ui/ToastUIRoot.h"
 #include "platform/core/Log.h"
+#include "sdk/analytics/Analytics.h"
+#include "sdk/core/QueltSDK.h"
 #include "platform/ui/Canvas.h"
 
 namespace game {
@@ -27,10 +29,17 @@ GameHost* installed = nullptr;
 
 }  // namespace
 
-bool GameHost::IsRewardMode() { return false; }
+bool GameHost::IsRewardMode() {
+    // Without a user record (the SDK refused to start, or has not logged in) the game is plain.
+    auto user = sdk::QueltSDK::Instance().GetUserInfo();
+    return user && user->Reward;
+}
 
 void GameHost::Track(const std::string& event, std::optional<int> level) {
-    platform::Log::Info("track " + event + (level ? " level=" + std::to_string(*level) : std::string()));
+    if (level)
+        sdk::Analytics::Track(event, sdk::TrackArgs{"level", *level});
+    else
+        sdk::Analytics::Track(event);
 }
 
 void GameHost::OpenView(ViewRoot root, const std::string& viewName, bool queued,

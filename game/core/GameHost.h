@@ -1,9 +1,9 @@
 #pragma once
-// What the puzzle asks of the app around it that the layers below do not answer: the
-// player's mode, analytics, toasts and haptics, and (answered here through the view
-// roots) views and the camera of the screens. The start-up installs the app's own host;
-// until then, and in tests that install nothing, the default answers: plain mode,
-// events and toasts only logged, no haptics.
+// What the puzzle asks of the app around it: the player's mode, analytics, views, toasts,
+// haptics and the camera of the screens. The default answers from the layers below: the
+// SDK's user record and analytics, the view roots by name; toasts are only logged and
+// there are no haptics until the app installs a host that has them (the screens' toast
+// view and the player's vibration setting). Tests install a host that records.
 
 #include <optional>
 #include <string>

@@ -36,10 +36,31 @@ void Raycast::Update() {
 }
 
 bool Raycast::IsPointerOverUIObject(platform::Vector2 screenPoint) {
+    auto& events = platform::ui::EventSystem::Of(engine());
+    // The event system hit-tested the screens when this press went down: its answer
+    // serves, and the walk over every object is not made twice for one tap.
+    auto pressedHere = [&](int id) -> const platform::ui::PointerEventData* {
+        const auto* d = events.Pointer(id);
+        return d && d->pressed && d->pressPosition == screenPoint ? d : nullptr;
+    };
+    const platform::ui::PointerEventData* press = pressedHere(0);
+    for (const auto& touch : events.touches())
+        if (!press) press = pressedHere(touch.fingerId);
+    if (press) return press->pointerPressRaycast.isValid();
+
     pointerEventData.position = screenPoint;
     uiRaycastResults.clear();
     platform::ui::EventSystem::Of(engine()).RaycastAll(pointerEventData, uiRaycastResults);
     return !uiRaycastResults.empty();
+}
+
+platform::Camera* Raycast::BoardCamera() {
+    platform::Camera* c = camera_.get();
+    if (!c || !c->isActiveAndEnabled() || !c->gameObject().CompareTag(platform::Camera::kMainCameraTag)) {
+        c = platform::Camera::main();
+        camera_ = c;
+    }
+    return c;
 }
 
 void Raycast::Sort(std::vector<platform::Collider2D*>& hits) {
@@ -52,7 +73,7 @@ void Raycast::Sort(std::vector<platform::Collider2D*>& hits) {
 void Raycast::Tap(platform::Vector2 screenPoint) {
     if (!initialized || !canClick) return;
     if (IsPointerOverUIObject(screenPoint)) return;
-    platform::Camera* camera = platform::Camera::main();
+    platform::Camera* camera = BoardCamera();
     if (!camera) return;
     platform::Vector3 world = camera->ScreenToWorldPoint(platform::Vector3(screenPoint.x, screenPoint.y, 0));
     auto hits = platform::Physics2D::Of(engine()).OverlapPointAll(world.xy());

@@ -8,6 +8,8 @@
 
 #include "game/core/CallbackList.h"
 #include "platform/core/Component.h"
+#include "platform/core/Object.h"
+#include "platform/scene/Camera.h"
 #include "platform/scene/Collider2D.h"
 #include "platform/scene/Vector2.h"
 #include "platform/scene/Vector3.h"
@@ -37,6 +39,11 @@ public:
     // Highest sorting order first; equal orders keep the query's order, and a hit
     // without a sprite renderer counts as the lowest.
     static void Sort(std::vector<platform::Collider2D*>& hits);
+
+private:
+    // The board's camera, looked up again only once it is gone or switched off.
+    platform::Camera* BoardCamera();
+    platform::Handle<platform::Camera> camera_;
 };
 
 }  // namespace game

@@ -27,6 +27,17 @@ using platform::Tweens;
 
 namespace {
 
+// A routine of the scene: if the scene goes before the mask has loaded, the wait ends with it.
+platform::Routine ShowGuideMask(platform::AssetHandle<platform::Template> load) {
+    co_await load.Wait();
+    if (load.status() != platform::AssetStatus::Succeeded) {
+        platform::Log::Error(std::string("Asset for ") + GameScene::kGuideMaskAddress + " failed to load. " + load.error());
+        co_return;
+    }
+    if (!platform::Templates::Instantiate(load)) co_return;
+    GameHost::Current().Track(framework::AnalyticsEvents::guide_game_tips);
+}
+
 void SetCollider(Piece& piece, bool on) {
     if (!piece.boxCollider2D) return;
     piece.boxCollider2D->SetEnabled(on);
@@ -123,15 +134,7 @@ void GameScene::CheckGuideGame() {
     if (LocalData::GetLevel() != 1 || !LocalData::GetGuideGame()) return;
     // Cleared before the mask has loaded: a mask that fails to load is not tried again.
     LocalData::SetGuideGame(false);
-    auto load = platform::AssetStore::Of(engine()).LoadAsync<platform::Template>(kGuideMaskAddress);
-    load.Completed([](const platform::AssetHandle<platform::Template>& h) {
-        if (h.status() != platform::AssetStatus::Succeeded) {
-            platform::Log::Error(std::string("Asset for ") + kGuideMaskAddress + " failed to load. " + h.error());
-            return;
-        }
-        if (!platform::Templates::Instantiate(h)) return;
-        GameHost::Current().Track(framework::AnalyticsEvents::guide_game_tips);
-    });
+    StartRoutine(ShowGuideMask(platform::AssetStore::Of(engine()).LoadAsync<platform::Template>(kGuideMaskAddress)));
 }
 
 bool GameScene::Back() { return procession && procession->BackToCheckerboard(); }

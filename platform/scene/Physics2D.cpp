@@ -200,6 +200,16 @@ std::vector<Collider2D*> Physics2D::OverlapPointAll(Vector2 point, std::uint32_t
         if (!c || !c->live_) continue;
         int layer = c->gameObject().layer();
         if (layer >= 0 && layer < 32 && !(layerMask & (1u << layer))) continue;
+        // Unmoved since the last step, its box from then still holds: a point well outside
+        // it is outside the shape, without working the shape out again.
+        const Transform* t = c->transform_.get();
+        if (c->participating_ && !c->shapeDirty_ && t && t->worldVersion() == c->seenVersion_) {
+            constexpr float kMargin = 1e-3f;
+            const Rect& box = c->box_;
+            if (point.x < box.xMin() - kMargin || point.x > box.xMax() + kMargin || point.y < box.yMin() - kMargin ||
+                point.y > box.yMax() + kMargin)
+                continue;
+        }
         if (c->OverlapPoint(point)) out.push_back(c);
     }
     return out;

@@ -225,3 +225,23 @@ TEST_F(Tray, ATileOnItsWayBackIsLeftOutOfTheSlides) {
     EXPECT_TRUE(b->OnBoard());
     EXPECT_EQ(PieceSpawner::allCt, 21 - 3);
 }
+
+TEST_F(Tray, AnEighthEntryLosesAndLeavesWithItsCount) {
+    // Seven places hold no triple only after a loss, which takes no more tiles; the
+    // guard still stands for an entry put there some other way.
+    Tap({1, 1, 2, 2, 3, 3});
+    world->Settle();
+    for (int kind : {4, 5}) {
+        Piece* p = world->FreeTileOfKind(kind);
+        auto& t = platform::Transform::Of(*p);
+        world->tray->piecesInfoList.emplace_back(p, t.position(), t.eulerAngles(), p->sortingOrder());
+        ++world->tray->records[static_cast<std::size_t>(kind)];
+        --PieceSpawner::allCt;
+        p->gameObject().SetTag(Piece::kTagTray);
+    }
+    EXPECT_TRUE(world->tray->CheckFail());
+    EXPECT_EQ(world->host.Count("game_level_fail"), 1);
+    EXPECT_EQ(TrayKinds(), (Kinds{1, 1, 2, 2, 3, 3, 4}));
+    EXPECT_EQ(world->tray->records[5], 0);
+    EXPECT_EQ(PieceSpawner::allCt, static_cast<int>(world->BoardTiles().size()));
+}
