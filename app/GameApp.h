@@ -10,7 +10,7 @@
 
 #include "app/AppOptions.h"
 #include "app/SdkAdFacade.h"
-#include "game/startup/SdkGameHost.h"
+#include "game/startup/ScreenHost.h"
 #include "platform/core/Engine.h"
 #include "platform/scene/Vector2.h"
 
@@ -66,7 +66,7 @@ private:
 
     // In this order: the host outlives every object, the engine the scene renderer.
     AppOptions options_;
-    game::SdkGameHost host_;
+    game::ScreenHost host_;
     SdkAdFacade ads_;
     std::unique_ptr<platform::render::Renderer> renderer_;
     std::unique_ptr<platform::render::InputSource> input_;

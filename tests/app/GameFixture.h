@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "app/GameApp.h"
-#include "game/startup/SdkGameHost.h"
+#include "game/startup/ScreenHost.h"
 #include "platform/render/InputEvent.h"
 #include "tests/support/TempDir.h"
 
@@ -47,7 +47,7 @@ private:
 int ClosedPort();
 
 // The app's host, writing down every event it sends on.
-class RecordingHost : public game::SdkGameHost {
+class RecordingHost : public game::ScreenHost {
 public:
     struct Event {
         std::string name;
@@ -56,7 +56,7 @@ public:
     std::vector<Event> events;
     void Track(const std::string& event, std::optional<int> level = std::nullopt) override {
         events.push_back({event, level});
-        SdkGameHost::Track(event, level);
+        ScreenHost::Track(event, level);
     }
     int Count(const std::string& name) const;
     // The level of the last event of that name; none when it was never sent.
