@@ -7,6 +7,7 @@
 #include "framework/ui/FPS.h"
 #include "framework/ui/GameUIRoot.h"
 #include "framework/ui/IgnoreUIAdapter.h"
+#include "framework/ui/Mirror.h"
 #include "framework/ui/PointerClickListener.h"
 #include "framework/ui/RewardUIRoot.h"
 #include "framework/ui/ToastUIRoot.h"
@@ -75,6 +76,10 @@ void RegisterViewComponents(platform::ComponentRegistry& r) {
                                          p.material = j.value("material", p.material);
                                      });
     r.Register<PointerClickListener>("PointerClickListener");
+    r.Register<Mirror>("Mirror", [](Mirror& m, const json& j, TemplateContext&) {
+        const int type = j.value("m_MirrorType", static_cast<int>(m.m_MirrorType));
+        if (type >= 0 && type <= 2) m.m_MirrorType = static_cast<MirrorType>(type);
+    });
     r.Register<FPS>("FPS", [](FPS& f, const json& j, TemplateContext&) {
         f.updateInterval = j.value("updateInterval", f.updateInterval);
     });

@@ -1,0 +1,57 @@
+#include "rewards/claim/CollectCashView.h"
+
+#include "framework/events/CurrencyToastLevel.h"
+#include "framework/events/EventBus.h"
+#include "framework/money/CurrencyFormat.h"
+#include "framework/text/SoundNames.h"
+#include "game/core/GameHost.h"
+#include "game/economy/CurrencyManager.h"
+#include "platform/core/Log.h"
+#include "platform/media/AudioPlayer.h"
+#include "platform/scene/Vector3.h"
+#include "platform/ui/RichText.h"
+
+namespace rewards {
+
+using framework::CurrencyFormat;
+
+void CollectCashView::BindViews() {
+    if (binder_) return;
+    binder_ = gameObject().GetComponent<framework::PrefabBinder>();
+    if (!binder_) {
+        platform::Log::Error("CollectCashView: no PrefabBinder on the view");
+        return;
+    }
+    binder_->Init();
+    platform::Handle<CollectCashView> self(this);
+    claimButton_ = binder_->SetButton<platform::ui::Button>("Button_Claim", [self] {
+        if (auto* v = self.get()) v->OnClaimClick();
+    });
+    animator_ = binder_->GetObj<platform::ui::Animator>("Animator_CollectCoinView");
+}
+
+void CollectCashView::InitView(double prize) {
+    platform::media::AudioPlayer::Shared().PlaySound(framework::SoundNames::bonusShow1);
+    BindViews();
+    amount = prize;
+    if (binder_)
+        binder_->SetText<platform::ui::RichText>(
+            "TMP_Reward", CurrencyFormat::FormatWithIcon(amount, CurrencyFormat::kCashType));
+}
+
+void CollectCashView::OnClaimClick() {
+    if (claimed_) return;
+    claimed_ = true;
+    if (claimButton_) claimButton_->gameObject().SetActive(false);
+    platform::media::AudioPlayer::Shared().PlaySound(framework::SoundNames::click);
+    const double paid = amount;
+    game::CurrencyManager::AddCurrency(CurrencyFormat::kCashType, paid, [paid] {
+        framework::EventBus::TriggerEvent<framework::CurrencyToastLevel, platform::Vector3, double>(
+            framework::GameEventId::CurrencyGained, framework::CurrencyToastLevel::Level3,
+            platform::Vector3(0, 0, 0), paid);
+    });
+    Report(framework::ViewState::BusinessCompleted);
+    if (animator_) animator_->SetTrigger("close");
+}
+
+}  // namespace rewards

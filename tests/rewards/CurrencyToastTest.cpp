@@ -1,0 +1,179 @@
+// The currency bar: the coin fly from a credit's position into the balance, the roll of
+// the balance text, the progress toward the next withdraw item and the cash-out button.
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "framework/data/EncryptedPrefs.h"
+#include "framework/data/LocalData.h"
+#include "framework/events/EventBus.h"
+#include "framework/ui/ToastUIRoot.h"
+#include "game/economy/CurrencyManager.h"
+#include "game/economy/WithdrawManager.h"
+#include "game/scene/GameScene.h"
+#include "platform/core/Log.h"
+#include "platform/ui/Animator.h"
+#include "rewards/currency/CurrencyToast.h"
+#include "tests/rewards/RewardWorld.h"
+
+namespace rewards_test {
+namespace {
+
+using framework::CurrencyToastLevel;
+using platform::Vector3;
+using rewards::CurrencyToast;
+
+class CurrencyToastTest : public ::testing::Test {
+  protected:
+    CurrencyToastTest() {
+        // Item 1 collects 10, item 2 has no collect condition, item 3 collects 20.
+        world.modules["withdraw"] = nlohmann::json{
+            {"withdrawList",
+             {{{"id", 1}, {"amount", 1}, {"task", {{0, 2}, {1, 10}}}},
+              {{"id", 2}, {"amount", 2}, {"task", {{0, 5}}}},
+              {{"id", 3}, {"amount", 5}, {"task", {{1, 20}}}}}},
+            {"guideLevel", 3}}.dump();
+    }
+    CurrencyToast* MakeBar() {
+        platform::GameObject* o = world.Make("CurrencyToast");
+        auto* bar = o ? o->GetComponent<CurrencyToast>() : nullptr;
+        if (bar) bar->Init();
+        return bar;
+    }
+    // A credit as every raiser makes it: the balance first, then the event.
+    void Credit(double amount, CurrencyToastLevel level, Vector3 at = {1, 1, 0}) {
+        game::CurrencyManager::AddCurrency(0, amount, [&] {
+            framework::EventBus::TriggerEvent<CurrencyToastLevel, Vector3, double>(
+                framework::GameEventId::CurrencyGained, level, at, amount);
+        });
+    }
+    int FlyingCoins() const {
+        int n = 0;
+        for (auto* child : framework::ToastUIRoot::Instance()->gameObject().children())
+            if (child->activeSelf() && child->name().rfind("Coin", 0) == 0) ++n;
+        return n;
+    }
+    std::string AmountText(CurrencyToast* bar) const { return bar->amountText()->text(); }
+
+    RewardWorld world;
+};
+
+TEST_F(CurrencyToastTest, CoinsFlyFromTheCreditIntoTheBalanceWhichThenRollsToTheNewValue) {
+    CurrencyToast* bar = MakeBar();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_TRUE(bar->subscribed());
+    EXPECT_EQ(AmountText(bar), "<sprite=0>0");
+
+    Credit(2.5, CurrencyToastLevel::Level2);
+    const int coins = FlyingCoins();
+    EXPECT_GE(coins, 8);
+    EXPECT_LE(coins, 10);
+    EXPECT_EQ(AmountText(bar), "<sprite=0>0");  // the text waits for the coins
+    world.Seconds(0.95);
+    EXPECT_EQ(FlyingCoins(), 0);
+    EXPECT_EQ(bar->pooledCoins(), static_cast<std::size_t>(coins));
+    EXPECT_TRUE(bar->particle(1)->isPlaying());
+    EXPECT_FALSE(bar->particle(0)->isPlaying());
+    EXPECT_FALSE(bar->particle(2)->isPlaying());
+    world.Seconds(0.5);
+    const std::string mid = AmountText(bar);
+    EXPECT_NE(mid, "<sprite=0>0");
+    EXPECT_NE(mid, "<sprite=0>2.5");
+    world.Seconds(0.6);
+    EXPECT_EQ(AmountText(bar), "<sprite=0>2.5");
+
+    // A bigger fly reuses the pooled coins and copies only what is missing.
+    Credit(1, CurrencyToastLevel::Level3);
+    EXPECT_GE(FlyingCoins(), 11);
+    EXPECT_LE(FlyingCoins(), 13);
+    EXPECT_EQ(bar->pooledCoins(), 0u);
+    world.Seconds(0.95);
+    EXPECT_TRUE(bar->particle(2)->isPlaying());
+    world.Seconds(1.1);
+    EXPECT_EQ(AmountText(bar), "<sprite=0>3.5");
+}
+
+TEST_F(CurrencyToastTest, TwoOverlappingFliesBothEndAtTheBalance) {
+    CurrencyToast* bar = MakeBar();
+    Credit(1, CurrencyToastLevel::Level1);
+    world.Seconds(0.5);
+    Credit(2, CurrencyToastLevel::Level1);
+    world.Seconds(0.45);  // the first arrives and rolls
+    world.Seconds(
+        0.5);  // the second arrives: the first roll jumps to the balance, then rolls again
+    const std::string rolling = AmountText(bar);
+    EXPECT_NE(rolling, "<sprite=0>3");
+    world.Seconds(1.1);
+    EXPECT_EQ(AmountText(bar), "<sprite=0>3");
+}
+
+TEST_F(CurrencyToastTest, OutsideRewardModeTheBarIsHiddenAndMovesNoCoins) {
+    world.host.reward = false;
+    CurrencyToast* bar = MakeBar();
+    EXPECT_FALSE(bar->subscribed());
+    EXPECT_FALSE(bar->gameObject().Find("Currency")->activeSelf());
+    Credit(1, CurrencyToastLevel::Level3);
+    EXPECT_EQ(FlyingCoins(), 0);
+    world.Seconds(2);
+    EXPECT_EQ(bar->pooledCoins(), 0u);
+}
+
+TEST_F(CurrencyToastTest, TheProgressFollowsTheFirstOpenCollectItemUntilItsCashOut) {
+    CurrencyToast* bar = MakeBar();
+    auto* button =
+        bar->gameObject().Find("Currency/Button_CashOut")->GetComponent<platform::ui::Animator>();
+    game::CurrencyManager::AddCurrency(0, 3.5);
+    game::CurrencyManager::RaiseCurrencyChanged();
+    EXPECT_EQ(bar->curShowId(), 1);
+    EXPECT_FLOAT_EQ(bar->fillAmount(), 0.35f);
+    EXPECT_FLOAT_EQ(bar->fillImage()->fillAmount(), 0.35f);
+    EXPECT_EQ(bar->progressText()->text(), "3.5/10");
+    EXPECT_EQ(button->currentClip(), "stop");
+
+    game::CurrencyManager::AddCurrency(0, 8.5);
+    game::CurrencyManager::RaiseCurrencyChanged();
+    EXPECT_FLOAT_EQ(bar->fillAmount(), 1.2f);
+    EXPECT_EQ(bar->progressText()->text(), "12/10");
+    EXPECT_EQ(button->currentClip(), "breathe");
+
+    platform::LogCapture log;
+    bar->gameObject()
+        .Find("Currency/Button_CashOut")
+        ->GetComponent<platform::ui::Button>()
+        ->Press();
+    EXPECT_EQ(CurrencyToast::LoadCashBtnBreathe(), (std::map<int, int>{{1, 0}}));
+    // Item 2 has no collect condition: item 3 takes the bar over.
+    EXPECT_EQ(bar->curShowId(), 3);
+    EXPECT_EQ(bar->progressText()->text(), "12/20");
+    EXPECT_EQ(button->currentClip(), "stop");
+    world.Frames(2);
+    EXPECT_TRUE(log.Contains("WithdrawView"));  // opened by name on the reward root
+
+    // An item past its conditions never drives the bar.
+    auto data = game::WithdrawManager::Instance()->GetWithdrawData(3);
+    data.state = game::WithdrawState::Reviewing;
+    game::WithdrawManager::Instance()->SaveWithdrawData(data);
+    game::CurrencyManager::AddCurrency(0, 1);
+    game::CurrencyManager::RaiseCurrencyChanged();
+    EXPECT_EQ(bar->curShowId(), 3);  // nothing qualifies: the last values stay
+    EXPECT_EQ(bar->progressText()->text(), "12/20");
+}
+
+TEST_F(CurrencyToastTest, TheFirstCashOutGuideShowsOnceAtItsLevel) {
+    int shown = 0;
+    CurrencyToast::showGuide = [&](platform::ui::RectTransform&, platform::ui::Button&) {
+        ++shown;
+    };
+    MakeBar();
+    for (int level : {2, 3, 3, 4}) {
+        framework::LocalData::SetLevel(level);
+        game::GameScene::LoadLevelCompletedEvent.Raise();
+    }
+    EXPECT_EQ(shown, 1);
+    EXPECT_FALSE(framework::LocalData::GetGuideWithdraw());
+    CurrencyToast::showGuide = nullptr;
+}
+
+}  // namespace
+}  // namespace rewards_test
