@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <thread>
 
+#include "app/LayerLinks.h"
+#include "framework/guide/GuideComponents.h"
 #include "framework/ui/PrefabBinder.h"
 #include "framework/ui/ViewComponents.h"
 #include "game/board/Piece.h"
@@ -30,6 +32,9 @@
 #include "platform/ui/SceneRenderer.h"
 #include "platform/ui/UiComponents.h"
 #include "platform/vendors/AttributionSdk.h"
+#include "rewards/RewardComponents.h"
+#include "rewards/withdraw/WithdrawArt.h"
+#include "rewards/withdraw/WithdrawComponents.h"
 #include "platform/vendors/JavaDeviceBridge.h"
 #include "platform/vendors/MessagingSdk.h"
 #include "sdk/config/QueltConfig.h"
@@ -57,6 +62,7 @@ GameApp::~GameApp() {
         engine_.reset();
     }
     if (started_) {
+        UnlinkLayers();
         game::GameHost::Install(nullptr);
         game::AdHelper::SetFacade(nullptr);
     }
@@ -120,10 +126,16 @@ bool GameApp::Start() {
     platform::ui::RegisterUiComponents(registry);
     framework::RegisterViewComponents(registry);
     framework::PrefabBinder::Register(registry);
+    framework::RegisterGuideComponents(registry);
     game::RegisterGameComponents(registry);
     game::RegisterScreenComponents(registry);
+    rewards::RegisterRewardComponents(registry);
+    rewards::RegisterWithdrawComponents(registry);
+    rewards::RegisterWithdrawArt(renderer_->Sprites());
+    LinkLayers();
 
     platform::Engine& e = *engine_;
+    rewards::RegisterWithdrawPictures(platform::AssetStore::Of(e));
     e.random().Seed(options_.seed);
     e.SetMaximumDeltaTime(kMaximumDeltaTime);
     scene_ = std::make_unique<platform::ui::SceneRenderer>(e, *renderer_);

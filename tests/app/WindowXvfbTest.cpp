@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <set>
 
+#include "framework/data/LocalData.h"
 #include "game/board/Piece.h"
 #include "game/board/PieceSpawner.h"
 #include "game/scene/GameScene.h"
@@ -106,6 +107,8 @@ TEST_F(WindowGame, PlayRevealsTheBoardAndAClickedTileFliesIntoTheTray) {
         app::AppOptions options = Headless(11);
         options.headless = false;
         keepAppInput = true;
+        // A returning player: the first level's board tutorial would darken all but its target.
+        framework::LocalData::SetGuideGame(false);
         Launch(options);
         RecordProperty("driver", Window().DriverName());
 
