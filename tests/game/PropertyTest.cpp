@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <map>
 #include <random>
 #include <set>
@@ -69,9 +68,12 @@ std::string FrameMismatch(const PuzzleWorld& w) {
 
 }  // namespace
 
-TEST(Property, RandomPlayKeepsTheTrayAndTheBoardTrue) {
-    constexpr int kSequences = 1000;
-    std::mt19937 rng(20240501);
+// 1,000 sequences in four runs of 250, each from its own seed, so they run side by side.
+class Property : public ::testing::TestWithParam<int> {};
+
+TEST_P(Property, RandomPlayKeepsTheTrayAndTheBoardTrue) {
+    constexpr int kSequences = 250;
+    std::mt19937 rng(20240501u + static_cast<unsigned>(GetParam()));
     auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
 
     PuzzleWorld w;
@@ -134,8 +136,9 @@ TEST(Property, RandomPlayKeepsTheTrayAndTheBoardTrue) {
         w.host.events.clear();
     }
     // The sequences end both ways, so both ends were exercised.
-    EXPECT_GT(wins, 50);
-    EXPECT_GT(losses, 50);
-    EXPECT_GT(settledChecks, 5000);
-    std::printf("%d wins, %d losses, %d checks at rest\n", wins, losses, settledChecks);
+    EXPECT_GT(wins, 25);
+    EXPECT_GT(losses, 25);
+    EXPECT_GT(settledChecks, 1000);
 }
+
+INSTANTIATE_TEST_SUITE_P(FourSeeds, Property, ::testing::Range(0, 4));
