@@ -34,11 +34,16 @@ struct GuideRun {
     std::function<void()> unhook;  // takes the guide's handler off the target's control
     bool done = false;
 
+    void Unhook() {
+        auto f = std::move(unhook);
+        unhook = nullptr;
+        if (f) f();
+    }
     void Finish() {
         if (done) return;
         done = true;
         if (timer) timer->Stop();
-        if (unhook) unhook();
+        Unhook();
         GameObject* g = guide.get();
         // A guide destroyed with its parent calls nobody back.
         if (!g || g->destroyPending()) return;
@@ -49,6 +54,22 @@ struct GuideRun {
         g->engine().Destroy(g);
     }
 };
+
+// The guide object owns its run; the handlers on the target only reach it while it lives,
+// and a guide destroyed any other way takes its handler off the target.
+class GuideSession : public platform::Component {
+public:
+    std::shared_ptr<GuideRun> run;
+    void OnDestroy() override {
+        if (run) run->Unhook();
+    }
+};
+
+std::function<void()> Finisher(const std::shared_ptr<GuideRun>& run) {
+    return [weak = std::weak_ptr<GuideRun>(run)] {
+        if (auto live = weak.lock()) live->Finish();
+    };
+}
 
 void Place(ui::RectTransform& object, const ui::RectTransform& target, Vector3 localPosition) {
     if (localPosition == Vector3())
@@ -63,7 +84,7 @@ void HookFinish(GuideFinishAction action, ui::RectTransform& target, const std::
         case GuideFinishAction::ButtonClick: {
             ui::Button* button = t.GetComponent<ui::Button>();
             if (!button) button = t.AddComponent<ui::Button>();
-            platform::Delegate<> handler([run] { run->Finish(); });
+            platform::Delegate<> handler(Finisher(run));
             button->onClick.AddListener(handler);
             run->unhook = [b = Handle<ui::Button>(button), handler] {
                 if (ui::Button* live = b.get()) live->onClick.RemoveListener(handler);
@@ -76,7 +97,7 @@ void HookFinish(GuideFinishAction action, ui::RectTransform& target, const std::
                 platform::Log::Warning("Guide on " + t.name() + ": the target has no scroll view to finish by");
                 break;
             }
-            platform::Delegate<platform::Vector2> handler([run](platform::Vector2) { run->Finish(); });
+            platform::Delegate<platform::Vector2> handler([finish = Finisher(run)](platform::Vector2) { finish(); });
             scroll->onValueChanged.AddListener(handler);
             run->unhook = [s = Handle<ui::ScrollRect>(scroll), handler] {
                 if (ui::ScrollRect* live = s.get()) live->onValueChanged.RemoveListener(handler);
@@ -86,7 +107,7 @@ void HookFinish(GuideFinishAction action, ui::RectTransform& target, const std::
         case GuideFinishAction::ToggleClick: {
             ui::Toggle* toggle = t.GetComponent<ui::Toggle>();
             if (!toggle) toggle = t.AddComponent<ui::Toggle>();
-            platform::Delegate<bool> handler([run](bool) { run->Finish(); });
+            platform::Delegate<bool> handler([finish = Finisher(run)](bool) { finish(); });
             toggle->onValueChanged.AddListener(handler);
             run->unhook = [g = Handle<ui::Toggle>(toggle), handler] {
                 if (ui::Toggle* live = g.get()) live->onValueChanged.RemoveListener(handler);
@@ -170,10 +191,11 @@ void UIGuide::SetupGuide(GameObject& guide, UIGuideData data, RectTransform& tar
     auto run = std::make_shared<GuideRun>();
     run->guide = &guide;
     run->onFinish = data.onFinish;
+    guide.AddComponent<GuideSession>()->run = run;
 
     // Auto-close, in real time.
     if (data.autoCloseSeconds > 0) {
-        run->timer = Timer::Create(data.autoCloseSeconds, 1, [run] { run->Finish(); }, false, &guide);
+        run->timer = Timer::Create(data.autoCloseSeconds, 1, Finisher(run), false, &guide);
         run->timer->Begin();
     }
 
@@ -195,7 +217,7 @@ void UIGuide::SetupGuide(GameObject& guide, UIGuideData data, RectTransform& tar
             if (data.closeOnMaskClick) {
                 ui::Button* button = mask.GetComponent<ui::Button>();
                 if (!button) button = mask.AddComponent<ui::Button>();
-                button->onClick.AddListener([run] { run->Finish(); });
+                button->onClick.AddListener(Finisher(run));
             }
         }
     }
