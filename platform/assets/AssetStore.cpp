@@ -63,6 +63,12 @@ AssetStore::AssetStore(Engine& engine) : engine_(engine), root_(TT_ASSET_DIR) {
 AssetStore::~AssetStore() {
     *alive_ = false;
     engine_.RemoveFrameHook(hook_);
+    // A load still pending never completes now; its callbacks hold its handle, so they go
+    // with the store.
+    for (auto& [frame, state] : pending_) {
+        state->onCompleted.clear();
+        state->onEach = nullptr;
+    }
 }
 
 void AssetStore::SetRoot(fs::path root) {
