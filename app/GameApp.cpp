@@ -62,6 +62,8 @@ GameApp::~GameApp() {
         engine_.reset();
     }
     if (started_) {
+        // The device information lets go of the bridge while both are there.
+        sdk::QueltDeviceMgr::SetImplementation(nullptr);
         UnlinkLayers();
         game::GameHost::Install(nullptr);
         game::AdHelper::SetFacade(nullptr);
@@ -82,8 +84,11 @@ void GameApp::ApplyConfiguration() {
 void GameApp::InstallStandIns() {
     // The game runs as the phone app: its Java side, attribution and messaging are the
     // desktop stand-ins.
-    platform::JavaDeviceBridge::Install(std::make_unique<platform::DesktopDeviceBridge>());
-    sdk::QueltDeviceMgr::SetImplementation(std::make_unique<sdk::AndroidDeviceInfo>(platform::JavaDeviceBridge::Current()));
+    // The device information first: the one it replaces lets go of the bridge it used,
+    // which must still be there.
+    auto bridge = std::make_unique<platform::DesktopDeviceBridge>();
+    sdk::QueltDeviceMgr::SetImplementation(std::make_unique<sdk::AndroidDeviceInfo>(*bridge));
+    platform::JavaDeviceBridge::Install(std::move(bridge));
     platform::AttributionSdk::Install(std::make_unique<platform::DesktopAttributionSdk>());
     platform::MessagingSdk::Install(std::make_unique<platform::DesktopMessagingSdk>());
     platform::media::Haptics::InstallShared(std::make_unique<platform::media::DesktopHaptics>());
