@@ -2,6 +2,7 @@
 // Vibration feedback. Phones have it; the desktop does not, so its form does
 // nothing and reports no support. The active switch is the player's setting.
 
+#include <memory>
 #include <string_view>
 
 namespace platform::media {
@@ -14,6 +15,11 @@ public:
     virtual bool IsSupported() const = 0;
     // Plays the pattern when active and supported.
     virtual void Play(HapticType type) = 0;
+
+    // The process's haptics, used from the main thread: the desktop's until the app
+    // installs another. Returns the one it replaces.
+    static Haptics& Shared();
+    static std::unique_ptr<Haptics> InstallShared(std::unique_ptr<Haptics> haptics);
 
     void SetActive(bool active) { active_ = active; }
     bool Active() const { return active_; }

@@ -241,9 +241,18 @@ void SdlRenderer::EndFrame() {
     ResetClips();
     SDL_SetRenderTarget(renderer_, nullptr);
     SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
     Rect view = Viewport();
+    int windowW = 0, windowH = 0;
+    SDL_GetRendererOutputSize(renderer_, &windowW, &windowH);
+    const bool fills = view.x <= 0 && view.y <= 0 && view.w >= windowW && view.h >= windowH;
+    // The bars beside a fitted screen are black; a screen that fills the window leaves none.
+    if (!fills) {
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+    }
+    // Pixel for pixel when the window has the screen's size: no filtering to pay for.
+    SDL_SetTextureScaleMode(screenTexture_, view.w == screen_.width && view.h == screen_.height ? SDL_ScaleModeNearest
+                                                                                               : SDL_ScaleModeLinear);
     SDL_FRect dst{view.x, view.y, view.w, view.h};
     SDL_RenderCopyF(renderer_, screenTexture_, nullptr, &dst);
     SDL_RenderPresent(renderer_);

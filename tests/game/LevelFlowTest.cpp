@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 
 #include <nlohmann/json.hpp>
@@ -18,6 +19,7 @@
 #include "platform/core/Log.h"
 #include "platform/scene/SpriteRenderer.h"
 #include "tests/game/PuzzleWorld.h"
+#include "tests/support/TempDir.h"
 
 using namespace game;
 using framework::LocalData;
@@ -144,6 +146,12 @@ TEST(LevelFlow, TheFirstLevelTutorialStartsOnce) {
 TEST(LevelFlow, AMissingTutorialMaskIsLoggedAndNotTriedAgain) {
     platform::LogCapture log;
     PuzzleWorld w({FixtureLevel("three_orders")});
+    // The packaged assets hold the mask: the game's own templates alone do not.
+    testing_support::TempDir assets;
+    std::filesystem::create_directories(assets / "templates");
+    std::filesystem::copy(std::string(TT_ASSET_DIR) + "/templates/game", assets / "templates/game",
+                          std::filesystem::copy_options::recursive);
+    platform::AssetStore::Of(w.engine).SetRoot(assets.path());
     w.Start();
     EXPECT_TRUE(log.Contains(platform::LogLevel::Error, "Asset for GuideMask failed to load."));
     EXPECT_EQ(w.host.Count("guide_game_tips"), 0);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -61,14 +62,36 @@ TEST(TextTermsTest, TextsUseOnlyTheArgumentsTheirCallersPass) {
     }
 }
 
+// The "term" fields of every packaged template.
+void CollectTemplateTerms(const nlohmann::json& node, std::set<std::string>& into) {
+    if (node.is_object()) {
+        if (auto it = node.find("term"); it != node.end() && it->is_string()) into.insert(it->get<std::string>());
+        for (auto& [key, value] : node.items()) CollectTemplateTerms(value, into);
+    } else if (node.is_array()) {
+        for (auto& value : node) CollectTemplateTerms(value, into);
+    }
+}
+
+std::set<std::string> TemplateTerms() {
+    std::set<std::string> terms;
+    for (auto& entry : std::filesystem::recursive_directory_iterator(std::string(TT_ASSET_DIR) + "/templates")) {
+        if (entry.path().extension() != ".json") continue;
+        std::ifstream file(entry.path());
+        CollectTemplateTerms(nlohmann::json::parse(file, nullptr, false), terms);
+    }
+    return terms;
+}
+
 TEST(TextTermsTest, TheTableHoldsNoTermTheGameDoesNotKnow) {
     std::ifstream file(Localization::TableDirectory() + "/en.json");
     std::stringstream text;
     text << file.rdbuf();
     auto doc = nlohmann::json::parse(text.str());
     const auto& keys = LocalizedTexts::AllTermKeys();
+    const std::set<std::string> templateTerms = TemplateTerms();
     for (auto& [key, value] : doc.items())
-        EXPECT_NE(std::find(keys.begin(), keys.end(), key), keys.end()) << key;
+        EXPECT_TRUE(std::find(keys.begin(), keys.end(), key) != keys.end() || templateTerms.contains(key)) << key;
+    for (const std::string& term : templateTerms) EXPECT_TRUE(doc.contains(term)) << "a template names " << term;
 }
 
 TEST(TextTermsTest, GettersReadTheTableOnEveryCall) {

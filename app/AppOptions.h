@@ -1,0 +1,28 @@
+#pragma once
+// How the game is started: in a window (real time) or headless (a fixed frame step),
+// with the command line's seed, taps, frame count, screenshot and service addresses.
+
+#include <string>
+
+namespace app {
+
+struct AppOptions {
+    bool headless = false;
+    long frames = -1;        // -1: until quit
+    double step = 0;         // seconds per frame; 0: real time (headless: 1/45 unless given)
+    unsigned long seed = 0x5eed;
+    std::string tapsFile;    // a script of taps (platform/render/ScriptedInput.h)
+    std::string screenshot;  // a PNG of the last frame, written at the end
+    std::string serverUrl;   // the services' address in place of the configuration's
+    std::string statUrl;     // the statistics address in place of the configuration's
+    bool exitWhenPlayable = false;  // end once the board takes taps
+    int width = 720, height = 1280;
+
+    // Reads the command line; false (and a message on standard error) when it does not
+    // read. --help prints the usage and sets `help`.
+    bool Parse(int argc, char** argv);
+    bool help = false;
+    static const char* Usage();
+};
+
+}  // namespace app

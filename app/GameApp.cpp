@@ -1,0 +1,233 @@
+#include "app/GameApp.h"
+
+#include <cstdlib>
+#include <thread>
+
+#include "app/LayerLinks.h"
+#include "framework/guide/GuideComponents.h"
+#include "framework/ui/PrefabBinder.h"
+#include "framework/ui/ViewComponents.h"
+#include "game/board/Piece.h"
+#include "game/board/PieceSpawner.h"
+#include "game/economy/AdHelper.h"
+#include "game/input/Raycast.h"
+#include "game/scene/GameComponents.h"
+#include "game/scene/GameScene.h"
+#include "game/startup/Main.h"
+#include "game/views/ScreenComponents.h"
+#include "platform/assets/AssetStore.h"
+#include "platform/assets/Templates.h"
+#include "platform/core/Log.h"
+#include "platform/media/AudioPlayer.h"
+#include "platform/media/Haptics.h"
+#include "platform/media/NullAudioPlayer.h"
+#include "platform/media/SdlAudioPlayer.h"
+#include "platform/render/NullRenderer.h"
+#include "platform/render/ScriptedInput.h"
+#include "platform/render/SdlInput.h"
+#include "platform/render/SdlRenderer.h"
+#include "platform/scene/Camera.h"
+#include "platform/scene/Transform.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/SceneRenderer.h"
+#include "platform/ui/UiComponents.h"
+#include "platform/vendors/AttributionSdk.h"
+#include "rewards/RewardComponents.h"
+#include "rewards/withdraw/WithdrawArt.h"
+#include "rewards/withdraw/WithdrawComponents.h"
+#include "platform/vendors/JavaDeviceBridge.h"
+#include "platform/vendors/MessagingSdk.h"
+#include "sdk/config/QueltConfig.h"
+#include "sdk/core/MainThreadDispatcher.h"
+#include "sdk/device/AndroidDeviceInfo.h"
+#include "sdk/device/QueltDeviceMgr.h"
+
+namespace app {
+
+namespace {
+
+constexpr const char* kFirstScene = "Startup";
+// A frame that takes longer than this (a breakpoint, a stalled window) counts as this.
+constexpr double kMaximumDeltaTime = 1.0 / 3.0;
+
+}  // namespace
+
+GameApp::GameApp(AppOptions options) : options_(std::move(options)), engine_(std::make_unique<platform::Engine>()) {}
+
+GameApp::~GameApp() {
+    if (scene_) scene_.reset();
+    if (engine_) {
+        if (playableHook_) engine_->RemoveFrameHook(playableHook_);
+        platform::ui::EventSystem::Of(*engine_).SetInputSource(nullptr);
+        engine_.reset();
+    }
+    if (started_) {
+        // The device information lets go of the bridge while both are there.
+        sdk::QueltDeviceMgr::SetImplementation(nullptr);
+        UnlinkLayers();
+        game::GameHost::Install(nullptr);
+        game::AdHelper::SetFacade(nullptr);
+    }
+}
+
+void GameApp::ApplyConfiguration() {
+    std::shared_ptr<const sdk::QueltConfig> config = sdk::QueltConfig::Instance();
+    if (config && (!options_.serverUrl.empty() || !options_.statUrl.empty())) {
+        auto changed = std::make_shared<sdk::QueltConfig>(*config);
+        if (!options_.serverUrl.empty()) changed->serverUrl = options_.serverUrl;
+        if (!options_.statUrl.empty()) changed->statUrl = options_.statUrl;
+        sdk::QueltConfig::SetInstance(changed);
+    }
+    platform::Log::SetFilter(sdk::QueltConfig::IsPrintLog() ? platform::LogLevel::Info : platform::LogLevel::Error);
+}
+
+void GameApp::InstallStandIns() {
+    // The game runs as the phone app: its Java side, attribution and messaging are the
+    // desktop stand-ins.
+    // The device information first: the one it replaces lets go of the bridge it used,
+    // which must still be there.
+    auto bridge = std::make_unique<platform::DesktopDeviceBridge>();
+    sdk::QueltDeviceMgr::SetImplementation(std::make_unique<sdk::AndroidDeviceInfo>(*bridge));
+    platform::JavaDeviceBridge::Install(std::move(bridge));
+    platform::AttributionSdk::Install(std::make_unique<platform::DesktopAttributionSdk>());
+    platform::MessagingSdk::Install(std::make_unique<platform::DesktopMessagingSdk>());
+    platform::media::Haptics::InstallShared(std::make_unique<platform::media::DesktopHaptics>());
+    if (options_.headless)
+        platform::media::AudioPlayer::InstallShared(std::make_unique<platform::media::NullAudioPlayer>());
+    else
+        platform::media::AudioPlayer::InstallShared(std::make_unique<platform::media::SdlAudioPlayer>());
+    game::AdHelper::SetFacade(&ads_);
+    game::GameHost::Install(&host_);
+}
+
+bool GameApp::MakeRenderer() {
+    using namespace platform::render;
+    const Size size{options_.width, options_.height};
+    if (options_.headless && options_.screenshot.empty()) {
+        renderer_ = std::make_unique<NullRenderer>(size);
+    } else {
+        // A headless picture comes from SDL's software renderer, with no display at all.
+        if (options_.headless) setenv("SDL_VIDEODRIVER", "dummy", 1);
+        renderer_ = SdlRenderer::Create({.window = size, .screen = size, .hidden = options_.headless});
+        if (!renderer_) return false;
+    }
+    if (!options_.tapsFile.empty())
+        input_ = std::make_unique<ScriptedInput>(ScriptedInput::FromFile(options_.tapsFile));
+    else if (!options_.headless)
+        input_ = std::make_unique<SdlInput>(*renderer_);
+    return true;
+}
+
+bool GameApp::Start() {
+    ApplyConfiguration();
+    if (!MakeRenderer()) {
+        platform::Log::Error("No renderer: the game cannot start");
+        return false;
+    }
+    InstallStandIns();
+    started_ = true;
+
+    auto& registry = platform::ComponentRegistry::Global();
+    platform::ui::RegisterUiComponents(registry);
+    framework::RegisterViewComponents(registry);
+    framework::PrefabBinder::Register(registry);
+    framework::RegisterGuideComponents(registry);
+    game::RegisterGameComponents(registry);
+    game::RegisterScreenComponents(registry);
+    rewards::RegisterRewardComponents(registry);
+    rewards::RegisterWithdrawComponents(registry);
+    rewards::RegisterWithdrawArt(renderer_->Sprites());
+    LinkLayers();
+
+    platform::Engine& e = *engine_;
+    rewards::RegisterWithdrawPictures(platform::AssetStore::Of(e));
+    e.random().Seed(options_.seed);
+    e.SetMaximumDeltaTime(kMaximumDeltaTime);
+    scene_ = std::make_unique<platform::ui::SceneRenderer>(e, *renderer_);
+    platform::ui::EventSystem::Of(e).SetInputSource(input_.get());
+
+    platform::GameObject* dispatcher = e.CreateObject("MainThreadDispatcher");
+    dispatcher->AddComponent<sdk::MainThreadDispatcher>();
+    dispatcher->DontDestroyOnLoad();
+
+    playableHook_ = e.AddFrameHook(platform::FramePhase::Render, [this] {
+        if (playableFrame_ >= 0 || !BoardTakesTaps()) return;
+        playableFrame_ = engine_->time().frameCount;
+        platform::Log::Info("The board takes taps at frame " + std::to_string(playableFrame_));
+        if (options_.exitWhenPlayable) engine_->Quit();
+    });
+
+    auto first = platform::AssetStore::Of(e).LoadByPath<platform::Template>(kFirstScene);
+    platform::GameObject* scene = platform::Templates::Instantiate(first);
+    if (!scene) {
+        platform::Log::Error(std::string("The first scene ") + kFirstScene + " did not load");
+        return false;
+    }
+    startup_ = scene;
+    last_ = std::chrono::steady_clock::now();
+    return true;
+}
+
+game::Main* GameApp::main() const {
+    platform::GameObject* scene = startup_.get();
+    return scene ? scene->GetComponentInChildren<game::Main>(true) : nullptr;
+}
+
+void GameApp::Frame() {
+    if (options_.step > 0) {
+        engine_->Step(options_.step);
+        return;
+    }
+    auto now = std::chrono::steady_clock::now();
+    double delta = std::chrono::duration<double>(now - last_).count();
+    last_ = now;
+    engine_->Step(delta);
+}
+
+int GameApp::Run() {
+    using clock = std::chrono::steady_clock;
+    last_ = clock::now();
+    for (long frame = 0; (options_.frames < 0 || frame < options_.frames) && !engine_->isQuitting(); ++frame) {
+        auto frameStart = clock::now();
+        Frame();
+        // A fixed step runs as fast as it can; real time holds the target frame rate.
+        const int fps = engine_->targetFrameRate();
+        if (options_.step <= 0 && fps > 0)
+            std::this_thread::sleep_until(frameStart + std::chrono::duration_cast<clock::duration>(
+                                                           std::chrono::duration<double>(1.0 / fps)));
+    }
+    if (!options_.screenshot.empty() && !renderer_->SaveScreenshot(options_.screenshot)) {
+        platform::Log::Error("The screenshot " + options_.screenshot + " could not be written");
+        return 1;
+    }
+    return 0;
+}
+
+platform::Vector2 GameApp::ScreenPointOf(const game::Piece& tile, int screenHeight) {
+    platform::Camera* camera = platform::Camera::main();
+    if (!camera) return {};
+    platform::Vector3 p = camera->WorldToScreenPoint(platform::Transform::Of(tile).position());
+    return {p.x, static_cast<float>(screenHeight) - p.y};
+}
+
+std::vector<game::Piece*> GameApp::TappableTiles() const {
+    std::vector<game::Piece*> out;
+    if (!game::Raycast::canClick) return out;
+    auto* spawner = engine_->FindObjectOfType<game::PieceSpawner>();
+    if (!spawner) return out;
+    const int height = renderer_->ScreenSize().height;
+    auto& events = platform::ui::EventSystem::Of(*engine_);
+    for (auto& handle : spawner->allPiece) {
+        game::Piece* tile = handle.get();
+        if (!tile || !tile->OnBoard() || !tile->overlapSet.empty()) continue;
+        platform::Vector2 at = ScreenPointOf(*tile, height);
+        // The event system works in pixels with y up.
+        if (!events.RaycastAll(platform::Vector2(at.x, static_cast<float>(height) - at.y)).empty()) continue;
+        out.push_back(tile);
+    }
+    return out;
+}
+
+bool GameApp::BoardTakesTaps() const { return !TappableTiles().empty(); }
+
+}  // namespace app

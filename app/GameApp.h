@@ -1,0 +1,82 @@
+#pragma once
+// The game as a program: the renderer and input of a window or of a headless run, every
+// layer's template types, the desktop stand-ins of the vendor SDKs, the first scene with
+// the start-up component and the view roots, and the frame loop.
+
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "app/AppOptions.h"
+#include "app/SdkAdFacade.h"
+#include "game/startup/ScreenHost.h"
+#include "platform/core/Engine.h"
+#include "platform/scene/Vector2.h"
+
+namespace platform::render {
+class Renderer;
+class InputSource;
+}  // namespace platform::render
+namespace platform::ui {
+class SceneRenderer;
+}
+
+namespace game {
+class Main;
+class Piece;
+}  // namespace game
+
+namespace app {
+
+class GameApp {
+public:
+    explicit GameApp(AppOptions options);
+    ~GameApp();
+    GameApp(const GameApp&) = delete;
+    GameApp& operator=(const GameApp&) = delete;
+
+    // Everything up to the first scene; false (logged) when no renderer could be made.
+    bool Start();
+    // One frame: the fixed step, or the real time since the last frame.
+    void Frame();
+    // Frames until the frame count, a quit or (when asked) a playable board, at the target
+    // frame rate in real time; then the screenshot. The process's exit status.
+    int Run();
+
+    // True while the board takes taps: taps are open, and an uncovered tile lies where
+    // no screen covers it.
+    bool BoardTakesTaps() const;
+    // The uncovered board tiles that a tap would reach now, back to front.
+    std::vector<game::Piece*> TappableTiles() const;
+    // Where a tile appears on the renderer's surface (pixels, y down).
+    static platform::Vector2 ScreenPointOf(const game::Piece& tile, int screenHeight);
+
+    platform::Engine& engine() { return *engine_; }
+    platform::render::Renderer& renderer() const { return *renderer_; }
+    game::Main* main() const;
+    const AppOptions& options() const { return options_; }
+    // The frame in which the board first took taps; -1 before.
+    std::int64_t playableFrame() const { return playableFrame_; }
+
+private:
+    void ApplyConfiguration();
+    void InstallStandIns();
+    bool MakeRenderer();
+
+    // In this order: the host outlives every object, the engine the scene renderer.
+    AppOptions options_;
+    game::ScreenHost host_;
+    SdkAdFacade ads_;
+    std::unique_ptr<platform::render::Renderer> renderer_;
+    std::unique_ptr<platform::render::InputSource> input_;
+    std::unique_ptr<platform::Engine> engine_;
+    std::unique_ptr<platform::ui::SceneRenderer> scene_;
+    platform::Handle<platform::GameObject> startup_;
+    platform::Engine::HookId playableHook_ = 0;
+    std::int64_t playableFrame_ = -1;
+    std::chrono::steady_clock::time_point last_{};
+    bool started_ = false;
+};
+
+}  // namespace app

@@ -1,0 +1,91 @@
+// The program itself, headless: a file of taps recorded from a game played in this
+// process with the same seed plays level 1 to the win view in the program, which lays
+// out level 2; a run can end as soon as the board takes taps.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "framework/data/LocalData.h"
+#include "game/views/NormalWinView.h"
+#include "platform/services/Files.h"
+#include "platform/services/KeyValueStore.h"
+#include "tests/app/GameFixture.h"
+
+namespace app_test {
+namespace {
+
+const std::string kProgram = std::string(TT_BINARY_DIR) + "/app/tiletray";
+
+class HeadlessRun : public GameFixture {
+protected:
+    // Runs the program on a data folder of its own; its output, with the exit status last.
+    std::string Run(const testing_support::TempDir& home, const std::string& arguments) {
+        const std::string closed = "127.0.0.1:" + std::to_string(ClosedPort());
+        return testing_support::RunCommand("XDG_DATA_HOME=" + home.path().string() + " " + kProgram +
+                                           " --headless --server " + closed + " --stat " + closed + " " +
+                                           arguments + " 2>&1; echo \"exit=$?\"");
+    }
+    // The stored level number in the program's data folder.
+    int StoredLevel(const testing_support::TempDir& home) {
+        platform::KeyValueStore::CloseDefault();
+        platform::Files::SetDataDirectory(home.path() / "tiletray");
+        const int level = framework::LocalData::GetLevel();
+        platform::KeyValueStore::CloseDefault();
+        platform::Files::SetDataDirectory(data.path());
+        return level;
+    }
+    static int Count(const std::string& text, const std::string& fragment) {
+        int n = 0;
+        for (std::size_t at = text.find(fragment); at != std::string::npos; at = text.find(fragment, at + 1)) ++n;
+        return n;
+    }
+};
+
+TEST_F(HeadlessRun, AFileOfTapsPlaysLevelOneToTheWinViewAndTheProgramLaysOutLevelTwo) {
+    constexpr unsigned long kSeed = 2024;
+    Launch(Headless(kSeed));
+    ASSERT_TRUE(StartPlaying());
+    ASSERT_TRUE(PlayLevelToTheEnd());
+    ASSERT_TRUE(RunUntil([&] { return Find<game::NormalWinView>() != nullptr; }));
+    ASSERT_TRUE(Press(Find<game::NormalWinView>()->gameObject(), "Button_Claim", [&] { return Level() == 2; }));
+    ASSERT_TRUE(RunUntilPlayable());
+    const long frames = static_cast<long>(app->engine().time().frameCount) + 10;
+    const std::string script = input.Script();
+    Quit();
+
+    testing_support::TempDir home;
+    const auto taps = home / "level1.taps";
+    std::ofstream(taps) << "# level 1 played to its end, then the win view's claim\n" << script;
+    testing_support::TempDir shots;
+    const auto shot = shots / "level2.png";
+    std::string out = Run(home, "--seed " + std::to_string(kSeed) + " --frames " + std::to_string(frames) +
+                                    " --taps " + taps.string() + " --screenshot " + shot.string());
+    EXPECT_NE(out.find("exit=0"), std::string::npos) << out.substr(out.size() > 2000 ? out.size() - 2000 : 0);
+    EXPECT_EQ(Count(out, "\"event_name\":\"game_level_suc\""), 1);
+    EXPECT_EQ(Count(out, "\"event_name\":\"game_suc_adclick\""), 1);
+    EXPECT_EQ(Count(out, "\"event_name\":\"game_level_enter\""), 2);
+    EXPECT_EQ(StoredLevel(home), 2);
+    EXPECT_TRUE(platform::Files::Exists(shot));
+}
+
+TEST_F(HeadlessRun, WithoutABackEndARunEndsOnceTheBoardTakesTaps) {
+    testing_support::TempDir home;
+    const auto taps = home / "play.taps";
+    // "Play" on the main view, once the loading view and the first cut scene are gone.
+    std::ofstream(taps) << "90 360 921\n";
+    std::string out = Run(home, "--seed 1 --frames 450 --exit-when-playable --taps " + taps.string());
+    EXPECT_NE(out.find("exit=0"), std::string::npos);
+    const auto at = out.find("The board takes taps at frame ");
+    ASSERT_NE(at, std::string::npos) << out.substr(out.size() > 2000 ? out.size() - 2000 : 0);
+    const int frame = std::stoi(out.substr(at + 30));
+    EXPECT_GT(frame, 90);
+    // The run ended there, long before its 450 frames.
+    const auto ran = out.find("ran ");
+    ASSERT_NE(ran, std::string::npos);
+    EXPECT_LE(std::stoi(out.substr(ran + 4)), frame + 1);
+}
+
+}  // namespace
+}  // namespace app_test
