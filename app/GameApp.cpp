@@ -9,7 +9,11 @@
 #include "framework/ui/ViewComponents.h"
 #include "game/board/Piece.h"
 #include "game/board/PieceSpawner.h"
-#include "game/economy/AdHelper.h"
+#include "ads/AdComponents.h"
+#include "ads/AdMediationService.h"
+#include "ads/desktop/ViewTestAdPresenter.h"
+#include "platform/vendors/TestAdPresenter.h"
+#include "sdk/ads/AdMediation.h"
 #include "game/input/Raycast.h"
 #include "game/scene/GameComponents.h"
 #include "game/scene/GameScene.h"
@@ -66,7 +70,8 @@ GameApp::~GameApp() {
         sdk::QueltDeviceMgr::SetImplementation(nullptr);
         UnlinkLayers();
         game::GameHost::Install(nullptr);
-        game::AdHelper::SetFacade(nullptr);
+        sdk::AdMediation::Install(nullptr);
+        platform::TestAdPresenter::Install(nullptr);
     }
 }
 
@@ -96,7 +101,10 @@ void GameApp::InstallStandIns() {
         platform::media::AudioPlayer::InstallShared(std::make_unique<platform::media::NullAudioPlayer>());
     else
         platform::media::AudioPlayer::InstallShared(std::make_unique<platform::media::SdlAudioPlayer>());
-    game::AdHelper::SetFacade(&ads_);
+    // Ads: the ad layer fills the SDK's mediation before the SDK starts; its desktop
+    // networks show their test ads as a view on the toast root.
+    ads::AdMediationService::Install();
+    ads::InstallViewTestAdPresenter();
     game::GameHost::Install(&host_);
 }
 
@@ -136,6 +144,7 @@ bool GameApp::Start() {
     game::RegisterScreenComponents(registry);
     rewards::RegisterRewardComponents(registry);
     rewards::RegisterWithdrawComponents(registry);
+    ads::RegisterAdComponents(registry);
     rewards::RegisterWithdrawArt(renderer_->Sprites());
     LinkLayers();
 

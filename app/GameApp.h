@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "app/AppOptions.h"
-#include "app/SdkAdFacade.h"
 #include "game/startup/ScreenHost.h"
 #include "platform/core/Engine.h"
 #include "platform/scene/Vector2.h"
@@ -67,7 +66,6 @@ private:
     // In this order: the host outlives every object, the engine the scene renderer.
     AppOptions options_;
     game::ScreenHost host_;
-    SdkAdFacade ads_;
     std::unique_ptr<platform::render::Renderer> renderer_;
     std::unique_ptr<platform::render::InputSource> input_;
     std::unique_ptr<platform::Engine> engine_;
