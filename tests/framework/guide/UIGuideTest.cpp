@@ -362,7 +362,7 @@ namespace {
 // The board tutorial's template, ready for the first level's three front tiles. It waits
 // beside this test until the level flow is ready for a packaged one.
 TEST_F(GuideMaskTest, TheTutorialTemplatePointsAtTheFirstLevelsFrontTiles) {
-    std::ifstream file(std::string(TT_SOURCE_DIR) + "/tests/framework/guide/GuideMask.json");
+    std::ifstream file(std::string(TT_SOURCE_DIR) + "/assets/templates/framework/GuideMask.json");
     GameObject* tutorial = platform::Templates::Instantiate(nlohmann::json::parse(file), "GuideMask", nullptr);
     ASSERT_NE(tutorial, nullptr);
     platform::Handle<GameObject> alive(tutorial);
