@@ -17,7 +17,7 @@ namespace game {
 using framework::LocalData;
 using framework::PropType;
 
-PropButton::Spec PropButton::SpecOf(PropType type) {
+PropButton::Traits PropButton::TraitsOf(PropType type) {
     const auto& config = framework::GameConfigs::gameCommon.propConfig;
     switch (type) {
         case PropType::Back: return {framework::AnalyticsEvents::game_props_return, "prop_back_video", config.backAdTime};
@@ -60,14 +60,14 @@ bool PropButton::CheckUseable() {
 }
 
 void PropButton::OnPropClick() {
-    const Spec spec = SpecOf(propType);
+    const Traits traits = TraitsOf(propType);
     if (!CheckUseable()) {
-        WatchAdForProp(spec.videoScene, spec.grantedPerVideo);
+        WatchAdForProp(traits.videoScene, traits.grantedPerVideo);
         return;
     }
     if (!Raycast::canClick) return;
     // Counted before the prop runs, so a refused prop is counted too.
-    GameHost::Current().Track(spec.event, LocalData::GetLevel());
+    GameHost::Current().Track(traits.event, LocalData::GetLevel());
     if (!Run()) return;
     LocalData::AddPropCount(propType, -1);
     CheckUseable();

@@ -22,12 +22,12 @@ namespace game {
 class PropButton : public platform::Component {
 public:
     // What a prop is, fixed in code.
-    struct Spec {
+    struct Traits {
         const char* event;        // analytics event when pressed
         const char* videoScene;   // rewarded-video placement
         int grantedPerVideo;      // props a watched video gives
     };
-    static Spec SpecOf(framework::PropType type);
+    static Traits TraitsOf(framework::PropType type);
 
     framework::PropType propType = framework::PropType::Back;
     framework::PrefabBinder* binder = nullptr;

@@ -78,7 +78,7 @@ public:
             if (!it->is_array())
                 Log::Error("Template " + docName + ": \"components\" of " + object.name() + " must be a list");
             else
-                for (auto& spec : *it) AddSpec(docName, spec, object, ctx, placed);
+                for (auto& entry : *it) AddComponentEntry(docName, entry, object, ctx, placed);
         }
         if (auto it = node.find("children"); it != node.end()) {
             if (!it->is_array()) {
@@ -98,8 +98,8 @@ public:
     void ReadAll() {
         for (auto& r : reads_) {
             try {
-                registry_.Read(*r.component, r.type, *r.spec, *r.ctx);
-                if (auto it = r.spec->find("enabled"); it != r.spec->end() && it->is_boolean())
+                registry_.Read(*r.component, r.type, *r.entry, *r.ctx);
+                if (auto it = r.entry->find("enabled"); it != r.entry->end() && it->is_boolean())
                     r.component->SetEnabled(it->get<bool>());
             } catch (const std::exception& e) {
                 Log::Error("Template " + r.ctx->templateName() + ": the fields of " + r.type + " on " +
@@ -113,7 +113,7 @@ private:
     struct Read {
         ::platform::Component* component;
         std::string type;
-        const json* spec;
+        const json* entry;
         TemplateContext* ctx;
     };
 
@@ -147,18 +147,18 @@ private:
         return nested;
     }
 
-    void AddSpec(const std::string& docName, const json& spec, GameObject& object, TemplateContext& ctx,
+    void AddComponentEntry(const std::string& docName, const json& entry, GameObject& object, TemplateContext& ctx,
                    bool overriding) {
         std::string type;
-        if (spec.is_object())
-            if (auto it = spec.find("type"); it != spec.end() && it->is_string()) type = it->get<std::string>();
+        if (entry.is_object())
+            if (auto it = entry.find("type"); it != entry.end() && it->is_string()) type = it->get<std::string>();
         ::platform::Component* c = overriding ? registry_.Get(object, type) : nullptr;
         if (!c) c = registry_.Add(object, type);
         if (!c) {
             Log::Error("Template " + docName + ": unknown component type \"" + type + "\" on " + object.name());
             return;
         }
-        reads_.push_back({c, type, &spec, &ctx});
+        reads_.push_back({c, type, &entry, &ctx});
     }
 
     Engine& engine_;
