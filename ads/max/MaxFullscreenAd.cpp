@@ -1,6 +1,7 @@
 #include "ads/max/MaxFullscreenAd.h"
 
 #include "ads/Ad.h"
+#include "ads/max/MaxCallbacks.h"
 #include "ads/core/AdPlatform.h"
 #include "ads/tracking/ADEventTracker.h"
 #include "platform/services/Reachability.h"
@@ -25,28 +26,7 @@ void MaxFullscreenAd<Interface>::Init(std::shared_ptr<ThrottleConfig> config) {
     adInfo.adUnitId = IsOpen() ? config->openID : config->insID;
     if (IsOpen()) adInfo.floor = config->floor;
 
-    std::weak_ptr<AdUnit> weak = weak_from_this();
-    auto self = [weak]() { return std::static_pointer_cast<MaxFullscreenAd>(weak.lock()); };
-    platform::MaxAdCallbacks c;
-    c.OnAdLoaded = [self](const std::string& u, const platform::MaxAdInfo& i) {
-        if (auto s = self()) s->HandleAdLoaded(u, i);
-    };
-    c.OnAdLoadFailed = [self](const std::string& u, const platform::MaxErrorInfo& e) {
-        if (auto s = self()) s->HandleAdLoadFailed(u, e);
-    };
-    c.OnAdDisplayFailed = [self](const std::string& u, const platform::MaxErrorInfo& e, const platform::MaxAdInfo& i) {
-        if (auto s = self()) s->HandleAdDisplayFailed(u, e, i);
-    };
-    c.OnAdDisplayed = [self](const std::string& u, const platform::MaxAdInfo& i) {
-        if (auto s = self()) s->HandleAdDisplayed(u, i);
-    };
-    c.OnAdClicked = [self](const std::string& u, const platform::MaxAdInfo& i) {
-        if (auto s = self()) s->HandleAdClicked(u, i);
-    };
-    c.OnAdHidden = [self](const std::string& u, const platform::MaxAdInfo& i) {
-        if (auto s = self()) s->HandleAdHidden(u, i);
-    };
-    MaxSdk::Current().Subscribe(format_, std::move(c));
+    MaxSdk::Current().Subscribe(format_, MaxCallbacksFor<MaxFullscreenAd>(weak_from_this()));
 
     if (!throttle->IsBlocked("")) LoadAd();
     else QueltLog::Log(std::string(Name()) + " " + adInfo.adUnitId + " is blocked; not loading");

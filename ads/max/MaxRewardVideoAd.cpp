@@ -1,6 +1,7 @@
 #include "ads/max/MaxRewardVideoAd.h"
 
 #include "ads/Ad.h"
+#include "ads/max/MaxCallbacks.h"
 #include "ads/core/AdPlatform.h"
 #include "ads/tracking/ADEventTracker.h"
 #include "platform/services/KeyValueStore.h"
@@ -26,31 +27,7 @@ void MaxRewardVideoAd::Init(std::shared_ptr<ThrottleConfig> config) {
     adInfo.adUnitId = config->videoID;
 
     // MAX sends every rewarded notice to every subscriber: each handler checks the unit.
-    std::weak_ptr<AdUnit> weak = weak_from_this();
-    auto self = [weak]() { return std::static_pointer_cast<MaxRewardVideoAd>(weak.lock()); };
-    platform::MaxAdCallbacks c;
-    c.OnAdLoaded = [self](const std::string& u, const platform::MaxAdInfo& i) {
-        if (auto s = self()) s->HandleAdLoaded(u, i);
-    };
-    c.OnAdLoadFailed = [self](const std::string& u, const platform::MaxErrorInfo& e) {
-        if (auto s = self()) s->HandleAdLoadFailed(u, e);
-    };
-    c.OnAdDisplayFailed = [self](const std::string& u, const platform::MaxErrorInfo& e, const platform::MaxAdInfo& i) {
-        if (auto s = self()) s->HandleAdDisplayFailed(u, e, i);
-    };
-    c.OnAdDisplayed = [self](const std::string& u, const platform::MaxAdInfo& i) {
-        if (auto s = self()) s->HandleAdDisplayed(u, i);
-    };
-    c.OnAdClicked = [self](const std::string& u, const platform::MaxAdInfo& i) {
-        if (auto s = self()) s->HandleAdClicked(u, i);
-    };
-    c.OnAdHidden = [self](const std::string& u, const platform::MaxAdInfo& i) {
-        if (auto s = self()) s->HandleAdHidden(u, i);
-    };
-    c.OnAdReceivedReward = [self](const std::string& u, const platform::MaxReward& r, const platform::MaxAdInfo& i) {
-        if (auto s = self()) s->HandleAdReceivedReward(u, r, i);
-    };
-    MaxSdk::Current().Subscribe(MaxAdFormat::Rewarded, std::move(c));
+    MaxSdk::Current().Subscribe(MaxAdFormat::Rewarded, MaxCallbacksFor<MaxRewardVideoAd>(weak_from_this()));
 
     if (!throttle->IsBlocked("")) LoadRewardedAd();
     else QueltLog::Log("MAX reward video " + adInfo.adUnitId + " is blocked; not loading");
