@@ -5,6 +5,7 @@
 // and ReadPixels / SaveScreenshot read back the last finished frame.
 // Coordinates are screen pixels (origin top-left, y down) of ScreenSize().
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -111,6 +112,13 @@ public:
     // Textures made and uploaded so far; a frame like the one before adds nothing.
     const TextureStats& Stats() const { return stats_; }
 
+    // Sees every text the UI draws, as it is drawn (frame dumps of headless replays).
+    using TextObserver = std::function<void(const TextRequest&)>;
+    void SetTextObserver(TextObserver observer) { textObserver_ = std::move(observer); }
+    void NotifyText(const TextRequest& request) const {
+        if (textObserver_) textObserver_(request);
+    }
+
     SpriteLibrary& Sprites() { return *sprites_; }
     Fonts& GetFonts() { return *fonts_; }
 
@@ -127,6 +135,7 @@ private:
     std::vector<Rect> clips_;
     std::unique_ptr<Fonts> fonts_;
     std::unique_ptr<SpriteLibrary> sprites_;
+    TextObserver textObserver_;
 };
 
 // Fits a screen into a window, keeping its shape: the rectangle it fills, centred.

@@ -70,4 +70,9 @@ void UiPainter::Draw(render::SpriteRequest r, const Quad& q, Color color) {
     renderer_.DrawSprite(r);
 }
 
+void UiPainter::Text(const render::TextRequest& request) const {
+    renderer_.NotifyText(request);
+    renderer_.DrawText(request);
+}
+
 }  // namespace platform::ui
