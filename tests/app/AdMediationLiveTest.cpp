@@ -98,12 +98,13 @@ TEST_F(AdMediationLive, AllThreeNetworksLoadAndEachShowsATestAdThatPaysWhenWatch
         std::vector<std::string> heard;
         video->Show("live_test", [&](const std::string&) { heard.push_back("reward"); },
                     [&](const std::string& why) { heard.push_back("fail:" + why); }, nullptr);
-        ASSERT_TRUE(RunUntil([&] { return TestAd() != nullptr; }, 60));
+        ASSERT_TRUE(RunUntilAnswered([&] { return TestAd() != nullptr; }));
         EXPECT_EQ(TestAd()->ad().format, "rewarded");
         EXPECT_EQ(TestAd()->Text_Network->text(), TestAd()->ad().network);
         shownNetworks.insert(TestAd()->ad().network);
         WatchTestAdToTheEnd();
-        ASSERT_TRUE(RunUntil([&] { return !heard.empty(); }, 45));
+        // The notices come from the networks' own threads.
+        ASSERT_TRUE(RunUntilAnswered([&] { return !heard.empty(); }));
         EXPECT_EQ(heard, (std::vector<std::string>{"reward"}));
     }
 
@@ -126,11 +127,11 @@ TEST_F(AdMediationLive, ATappedWebAdBubbleOpensATestWebAdAndPaysAfterItsDelay) {
     ASSERT_EQ(bubbles.size(), 1u);
     const double before = framework::CurrencyFormat::GetCashBalance();
     ASSERT_TRUE(TapObject(bubbles[0]->gameObject()));
-    ASSERT_TRUE(RunUntil([&] { return TestAd() != nullptr; }, 60));
+    ASSERT_TRUE(RunUntilAnswered([&] { return TestAd() != nullptr; }));
     EXPECT_EQ(TestAd()->ad().network, "NetMarvel");
     EXPECT_EQ(TestAd()->ad().format, "interactive");
     WatchTestAdToTheEnd();
-    EXPECT_TRUE(RunUntil([&] { return framework::CurrencyFormat::GetCashBalance() > before; }, 45 * 3));
+    EXPECT_TRUE(RunUntilAnswered([&] { return framework::CurrencyFormat::GetCashBalance() > before; }));
     EXPECT_EQ(ads::WaterfallH5Manager::H5AdCount(), 1);
     EXPECT_TRUE(app->engine().FindObjectsOfType<rewards::H5FloatBubble>().empty());  // paid: it went
 }
