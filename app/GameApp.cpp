@@ -193,6 +193,10 @@ void GameApp::Frame() {
     engine_->Step(delta);
 }
 
+void GameApp::Redraw() {
+    if (scene_) scene_->DrawFrame();
+}
+
 int GameApp::Run() {
     using clock = std::chrono::steady_clock;
     last_ = clock::now();
