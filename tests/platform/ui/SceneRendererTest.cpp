@@ -127,7 +127,8 @@ TEST_F(SceneRendererTest, RichTextPutsItsPicturesInlineAndSizesItsRuns) {
     EXPECT_EQ(frame[2].text.size, 40);
     EXPECT_GT(frame[2].text.box.x, frame[1].text.box.x);
     EXPECT_EQ(frame.back().text.text, "win");
-    EXPECT_EQ(frame.back().text.color, (render::Color{0, 255, 0, 255}));
+    // A colour tag is tinted by the text's own colour.
+    EXPECT_EQ(frame.back().text.color, (render::Color{0, 0x2A, 0, 255}));
 }
 
 TEST(RichTextParseTest, TagsBecomeRunsAndUnknownTagsStayText) {
