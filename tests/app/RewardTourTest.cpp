@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <typeinfo>
 
@@ -53,6 +54,8 @@ using nlohmann::json;
 const std::string kProgram = std::string(TT_BINARY_DIR) + "/app/tiletray";
 constexpr unsigned long kSeed = 2026;
 constexpr const char* kAccount = "player@example.com";
+// How long a screen shows before the tour taps on it: its opening animation is over.
+constexpr int kSettleFrames = 30;
 
 struct Size {
     int width, height;
@@ -105,7 +108,7 @@ protected:
             ADD_FAILURE() << "no " << typeid(View).name() << " after " << maxFrames << " frames";
             return nullptr;
         }
-        Frames(2);  // started and laid out
+        Frames(kSettleFrames);  // opened, as a player sees it before tapping
         return Shown<View>();
     }
     template <class View>
@@ -157,7 +160,7 @@ protected:
         const std::int64_t until = app->engine().time().frameCount + 45 * 180;
         while (app->engine().time().frameCount < until) {
             if (auto* win = Shown<rewards::WinView>()) {
-                Frames(2);
+                Frames(kSettleFrames);
                 return win;
             }
             if (auto* cash = Shown<rewards::CollectCashChessView>()) {
@@ -281,7 +284,9 @@ TEST_P(RewardTour, ANewPlayerEarnsCashsOutSpinsTheWheelAndTheProgramReplaysItAll
     rewards::WinView* win = WinTheLevel();
     ASSERT_NE(win, nullptr);
     Mark("win view 1");
+    const double balanceBeforeClaim1 = game::CurrencyManager::GetBalance(0);
     ClaimTheLevel(*win, false);
+    const double balanceAfterClaim1 = game::CurrencyManager::GetBalance(0);
 
     // Levels 2 pays free again; level 3 opens with the guide to the cash-out button.
     win = WinTheLevel();
@@ -408,12 +413,39 @@ TEST_P(RewardTour, ANewPlayerEarnsCashsOutSpinsTheWheelAndTheProgramReplaysItAll
         ASSERT_FALSE(screenAt.is_null());
         EXPECT_FALSE(Texts(screenAt).empty());
     }
-    EXPECT_TRUE(Shows(at("win view 1"), "Claim")) << json(Texts(at("win view 1"))).dump();
-    EXPECT_TRUE(Shows(at("confirmation"), kAccount)) << json(Texts(at("confirmation"))).dump();
-    EXPECT_TRUE(Shows(at("wheel"), "Spin")) << json(Texts(at("wheel"))).dump();
+    const std::pair<const char*, std::vector<std::string>> seen[] = {
+        {"welcome", {"Clear levels to collect cash."}},
+        {"win view 1", {"Level complete", "Claim"}},
+        {"cash bubble", {"Cash out"}},
+        {"test ad", {"Test ad", "Close"}},
+        {"withdraw view", {"Cash Out", "Collect 1 in cash"}},
+        {"account form", {"Enter the account that will receive your cash."}},
+        {"verification code", {"Type the code", "Confirm"}},
+        {"confirmation", {kAccount}},
+        {"card paid", {"Your first cash-out is on its way."}},
+        {"wheel", {"Spin"}},
+        {"win view 3", {"Level complete"}},
+    };
+    // The bar rolls up to the new balance: amounts between the old and the new one show.
+    const double rollFrom = balanceBeforeClaim1, rollTo = balanceAfterClaim1;
+    std::set<std::string> between;
+    for (const json& r : there)
+        for (const json& t : r["texts"]) {
+            const std::string text = t["text"];
+            char* end = nullptr;
+            const double v = std::strtod(text.c_str(), &end);
+            if (!text.empty() && *end == '\0' && v > rollFrom + 0.005 && v < rollTo - 0.005)
+                between.insert(text);
+        }
+    // (The claim's own amounts are two of them.)
+    EXPECT_GT(between.size(), 5u) << "the bar jumped from " << rollFrom << " to " << rollTo;
+
+    for (const auto& [step, texts] : seen)
+        for (const std::string& text : texts)
+            EXPECT_TRUE(Shows(at(step), text)) << step << ": \"" << text << "\" not in " << json(Texts(at(step))).dump();
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, RewardTour, ::testing::Values(Size{720, 1280}),
+INSTANTIATE_TEST_SUITE_P(Sizes, RewardTour, ::testing::Values(Size{720, 1280}, Size{1080, 1920}, Size{720, 1600}, Size{1080, 2400}),
                          [](const auto& info) {
                              return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
                          });
