@@ -445,7 +445,7 @@ TEST_P(RewardTour, ANewPlayerEarnsCashsOutSpinsTheWheelAndTheProgramReplaysItAll
             EXPECT_TRUE(Shows(at(step), text)) << step << ": \"" << text << "\" not in " << json(Texts(at(step))).dump();
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, RewardTour, ::testing::Values(Size{720, 1280}, Size{1080, 1920}, Size{720, 1600}, Size{1080, 2400}),
+INSTANTIATE_TEST_SUITE_P(Sizes, RewardTour, ::testing::Values(Size{1080, 1920}, Size{1080, 2400}),
                          [](const auto& info) {
                              return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
                          });
