@@ -73,11 +73,13 @@ std::vector<json> ReadDump(const std::filesystem::path& file) {
 // The texts of a frame, in drawing order.
 std::vector<std::string> Texts(const json& record) {
     std::vector<std::string> out;
+    if (!record.contains("texts")) return out;
     for (const json& t : record["texts"]) out.push_back(t["text"]);
     return out;
 }
 
 bool Shows(const json& record, const std::string& text) {
+    if (!record.contains("texts")) return false;
     for (const json& t : record["texts"])
         if (t["text"].get<std::string>() == text) return true;
     return false;
@@ -179,13 +181,7 @@ protected:
                 Frames(2);
             } else if (rewards::FloatBubble* bubble = CashBubbleOverTheBoard()) {
                 // The cash bubble floats over the tiles left: the player takes it.
-                Mark("cash bubble");
-                const double before = game::CurrencyManager::GetBalance(0);
-                EXPECT_TRUE(OnScreen(bubble->gameObject()));
-                EXPECT_TRUE(TapObject(bubble->gameObject()));
-                EXPECT_TRUE(WatchTestAd());
-                EXPECT_TRUE(RunUntil([&] { return game::CurrencyManager::GetBalance(0) > before; }));
-                bubbleTaken = true;
+                TakeCashBubble(*bubble);
             } else {
                 Frames(1);
             }
@@ -193,13 +189,23 @@ protected:
         ADD_FAILURE() << "the level did not end in its claim; open: " << OpenViews();
         return nullptr;
     }
-    // A shown cash bubble while tiles are left but none takes a tap, the first time.
-    rewards::FloatBubble* CashBubbleOverTheBoard() {
-        if (bubbleTaken || !input.Idle() || game::PieceSpawner::allCt == 0 || !app->TappableTiles().empty())
-            return nullptr;
+    rewards::FloatBubble* LiveCashBubble() const {
         for (auto* bubble : app->engine().FindObjectsOfType<rewards::FloatBubble>())
             if (!bubble->dead && bubble->isActiveAndEnabled()) return bubble;
         return nullptr;
+    }
+    // A shown cash bubble while tiles are left but none takes a tap.
+    rewards::FloatBubble* CashBubbleOverTheBoard() {
+        if (!input.Idle() || game::PieceSpawner::allCt == 0 || !app->TappableTiles().empty()) return nullptr;
+        return LiveCashBubble();
+    }
+    void TakeCashBubble(rewards::FloatBubble& bubble) {
+        Mark("cash bubble");
+        const double before = game::CurrencyManager::GetBalance(0);
+        EXPECT_TRUE(OnScreen(bubble.gameObject()));
+        EXPECT_TRUE(TapObject(bubble.gameObject()));
+        EXPECT_TRUE(WatchTestAd());
+        EXPECT_TRUE(RunUntil([&] { return game::CurrencyManager::GetBalance(0) > before; }));
     }
     void ClaimTile(rewards::RewardClaimView& view) {
         Frames(2);
@@ -264,7 +270,6 @@ protected:
 
     testing_support::DevServerProcess server;
     std::vector<Step> steps;
-    bool bubbleTaken = false;
 };
 
 TEST_P(RewardTour, ANewPlayerEarnsCashsOutSpinsTheWheelAndTheProgramReplaysItAll) {
@@ -287,6 +292,11 @@ TEST_P(RewardTour, ANewPlayerEarnsCashsOutSpinsTheWheelAndTheProgramReplaysItAll
     const double balanceBeforeClaim1 = game::CurrencyManager::GetBalance(0);
     ClaimTheLevel(*win, false);
     const double balanceAfterClaim1 = game::CurrencyManager::GetBalance(0);
+
+    // A cash bubble floats up during level 2; its video pays.
+    ASSERT_TRUE(RunUntil([&] { return LiveCashBubble() != nullptr; }, 45 * 60));
+    Frames(kSettleFrames);
+    TakeCashBubble(*LiveCashBubble());
 
     // Levels 2 pays free again; level 3 opens with the guide to the cash-out button.
     win = WinTheLevel();
@@ -415,7 +425,7 @@ TEST_P(RewardTour, ANewPlayerEarnsCashsOutSpinsTheWheelAndTheProgramReplaysItAll
     }
     const std::pair<const char*, std::vector<std::string>> seen[] = {
         {"welcome", {"Clear levels to collect cash."}},
-        {"win view 1", {"Level complete", "Claim"}},
+        {"win view 1", {"Level complete!", "Claim"}},
         {"cash bubble", {"Cash out"}},
         {"test ad", {"Test ad", "Close"}},
         {"withdraw view", {"Cash Out", "Collect 1 in cash"}},
@@ -424,7 +434,7 @@ TEST_P(RewardTour, ANewPlayerEarnsCashsOutSpinsTheWheelAndTheProgramReplaysItAll
         {"confirmation", {kAccount}},
         {"card paid", {"Your first cash-out is on its way."}},
         {"wheel", {"Spin"}},
-        {"win view 3", {"Level complete"}},
+        {"win view 3", {"Level complete!"}},
     };
     // The bar rolls up to the new balance: amounts between the old and the new one show.
     const double rollFrom = balanceBeforeClaim1, rollTo = balanceAfterClaim1;
@@ -445,7 +455,7 @@ TEST_P(RewardTour, ANewPlayerEarnsCashsOutSpinsTheWheelAndTheProgramReplaysItAll
             EXPECT_TRUE(Shows(at(step), text)) << step << ": \"" << text << "\" not in " << json(Texts(at(step))).dump();
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, RewardTour, ::testing::Values(Size{1080, 1920}, Size{1080, 2400}),
+INSTANTIATE_TEST_SUITE_P(Sizes, RewardTour, ::testing::Values(Size{720, 1280}, Size{1080, 1920}, Size{720, 1600}, Size{1080, 2400}),
                          [](const auto& info) {
                              return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
                          });
