@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include "framework/data/LocalData.h"
@@ -12,6 +14,8 @@
 #include "platform/services/Files.h"
 #include "platform/services/KeyValueStore.h"
 #include "tests/app/GameFixture.h"
+#include "tests/support/DevServerProcess.h"
+#include "tests/support/TempDir.h"
 
 namespace app_test {
 namespace {
@@ -85,6 +89,33 @@ TEST_F(HeadlessRun, WithoutABackEndARunEndsOnceTheBoardTakesTaps) {
     const auto ran = out.find("ran ");
     ASSERT_NE(ran, std::string::npos);
     EXPECT_LE(std::stoi(out.substr(ran + 4)), frame + 1);
+}
+
+TEST_F(HeadlessRun, InLockstepTwoRunsAgainstTheLocalBackEndDrawTheSameFrames) {
+    // Start-up in reward mode asks the back-end several times; each answer comes in the
+    // frame after its request, however fast the back-end was.
+    testing_support::DevServerProcess server;
+    const std::string address = "127.0.0.1:" + std::to_string(server.Port());
+    auto run = [&](const std::filesystem::path& dump) {
+        server.Reset();
+        testing_support::TempDir home;
+        return testing_support::RunCommand("XDG_DATA_HOME=" + home.path().string() + " " + kProgram +
+                                           " --headless --lockstep --seed 5 --frames 240 --server " + address +
+                                           " --stat " + address + " --dump-frames " + dump.string() +
+                                           " 2>&1; echo \"exit=$?\"");
+    };
+    testing_support::TempDir out;
+    const std::string first = run(out / "first.jsonl"), second = run(out / "second.jsonl");
+    ASSERT_NE(first.find("exit=0"), std::string::npos) << first.substr(first.size() > 2000 ? first.size() - 2000 : 0);
+    ASSERT_NE(second.find("exit=0"), std::string::npos);
+    auto read = [](const std::filesystem::path& file) {
+        std::ifstream in(file);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::string a = read(out / "first.jsonl"), b = read(out / "second.jsonl");
+    // Reward mode reached the screen: the currency bar's cash-out button was drawn.
+    EXPECT_NE(a.find("Button_CashOut"), std::string::npos);
+    EXPECT_EQ(a, b);
 }
 
 }  // namespace
