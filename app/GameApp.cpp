@@ -234,6 +234,10 @@ void GameApp::NoteStartupFrame() {
     timelineLogged_ = true;
 }
 
+void GameApp::Redraw() {
+    if (scene_) scene_->DrawFrame();
+}
+
 int GameApp::Run() {
     using clock = std::chrono::steady_clock;
     last_ = clock::now();
