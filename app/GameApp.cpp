@@ -18,7 +18,11 @@
 #include "game/scene/GameComponents.h"
 #include "game/scene/GameScene.h"
 #include "game/startup/Main.h"
+#include "game/views/CutScenesView.h"
+#include "game/views/LoadingView.h"
+#include "game/views/MainView.h"
 #include "game/views/ScreenComponents.h"
+#include "game/views/WelcomeView.h"
 #include "platform/assets/AssetStore.h"
 #include "platform/assets/Templates.h"
 #include "platform/core/Log.h"
@@ -205,6 +209,29 @@ void GameApp::Frame() {
         engine_->Step(delta);
     }
     dump_.EndFrame(engine_->time().frameCount, *engine_);
+    if (!timelineLogged_) NoteStartupFrame();
+}
+
+StartupTimeline::Phase GameApp::StartupPhase() const {
+    using Phase = StartupTimeline::Phase;
+    const platform::Engine& e = *engine_;
+    const game::Main* m = main();
+    if (!m || !m->startUpFinished()) return Phase::Work;
+    if (e.FindObjectOfType<game::LoadingView>()) return Phase::LoadingCycle;
+    if (e.FindObjectOfType<game::CutScenesView>()) return Phase::CutScene;
+    if (e.FindObjectOfType<game::MainView>() || e.FindObjectOfType<game::WelcomeView>()) return Phase::PlayersTap;
+    if (!game::Raycast::canClick) return Phase::PopIn;
+    return Phase::Work;
+}
+
+void GameApp::NoteStartupFrame() {
+    const bool playable = playableFrame_ >= 0;
+    timeline_.FramePresented(playable ? StartupTimeline::Phase::Work : StartupPhase(),
+                             StartupTimeline::Clock::now());
+    if (engine_->time().frameCount == 1) platform::Log::Info(timeline_.FirstFrameLine());
+    if (!playable) return;
+    platform::Log::Info(timeline_.Summary(playableFrame_));
+    timelineLogged_ = true;
 }
 
 void GameApp::Redraw() {
@@ -232,8 +259,11 @@ int GameApp::Run() {
 
 platform::Vector2 GameApp::ScreenPointOf(const game::Piece& tile, int screenHeight) {
     platform::Camera* camera = platform::Camera::main();
-    if (!camera) return {};
-    platform::Vector3 p = camera->WorldToScreenPoint(platform::Transform::Of(tile).position());
+    return camera ? ScreenPointOf(tile, *camera, screenHeight) : platform::Vector2{};
+}
+
+platform::Vector2 GameApp::ScreenPointOf(const game::Piece& tile, const platform::Camera& camera, int screenHeight) {
+    platform::Vector3 p = camera.WorldToScreenPoint(platform::Transform::Of(tile).position());
     return {p.x, static_cast<float>(screenHeight) - p.y};
 }
 
@@ -241,17 +271,24 @@ std::vector<game::Piece*> GameApp::TappableTiles() const {
     std::vector<game::Piece*> out;
     if (!game::Raycast::canClick) return out;
     auto* spawner = engine_->FindObjectOfType<game::PieceSpawner>();
-    if (!spawner) return out;
+    platform::Camera* camera = platform::Camera::main();
+    if (!spawner || !camera) return out;
     const int height = renderer_->ScreenSize().height;
-    auto& events = platform::ui::EventSystem::Of(*engine_);
+    std::vector<game::Piece*> uncovered;
+    std::vector<platform::Vector2> points;
     for (auto& handle : spawner->allPiece) {
         game::Piece* tile = handle.get();
         if (!tile || !tile->OnBoard() || !tile->overlapSet.empty()) continue;
-        platform::Vector2 at = ScreenPointOf(*tile, height);
+        platform::Vector2 at = ScreenPointOf(*tile, *camera, height);
+        uncovered.push_back(tile);
         // The event system works in pixels with y up.
-        if (!events.RaycastAll(platform::Vector2(at.x, static_cast<float>(height) - at.y)).empty()) continue;
-        out.push_back(tile);
+        points.emplace_back(at.x, static_cast<float>(height) - at.y);
     }
+    // Checked every frame until the board first takes taps: the interface is gathered
+    // once for all the tiles.
+    const std::vector<bool> screened = platform::ui::EventSystem::Of(*engine_).AnyUnder(points);
+    for (std::size_t i = 0; i < uncovered.size(); ++i)
+        if (!screened[i]) out.push_back(uncovered[i]);
     return out;
 }
 

@@ -10,6 +10,7 @@
 
 #include "app/AppOptions.h"
 #include "app/FrameDump.h"
+#include "app/StartupTimeline.h"
 #include "game/startup/ScreenHost.h"
 #include "platform/core/Engine.h"
 #include "platform/scene/Vector2.h"
@@ -20,6 +21,9 @@ class InputSource;
 }  // namespace platform::render
 namespace platform::ui {
 class SceneRenderer;
+}
+namespace platform {
+class Camera;
 }
 
 namespace game {
@@ -54,6 +58,7 @@ public:
     std::vector<game::Piece*> TappableTiles() const;
     // Where a tile appears on the renderer's surface (pixels, y down).
     static platform::Vector2 ScreenPointOf(const game::Piece& tile, int screenHeight);
+    static platform::Vector2 ScreenPointOf(const game::Piece& tile, const platform::Camera& camera, int screenHeight);
 
     platform::Engine& engine() { return *engine_; }
     platform::render::Renderer& renderer() const { return *renderer_; }
@@ -66,6 +71,9 @@ private:
     void ApplyConfiguration();
     void InstallStandIns();
     bool MakeRenderer();
+    // What the start-up is doing at the end of a frame, for the timeline.
+    StartupTimeline::Phase StartupPhase() const;
+    void NoteStartupFrame();
 
     // In this order: the host outlives every object, the engine the scene renderer.
     AppOptions options_;
@@ -80,6 +88,8 @@ private:
     std::int64_t playableFrame_ = -1;
     std::chrono::steady_clock::time_point last_{};
     bool started_ = false;
+    StartupTimeline timeline_{StartupTimeline::Clock::now()};
+    bool timelineLogged_ = false;
 };
 
 }  // namespace app

@@ -19,6 +19,7 @@ namespace platform {
 
 class GameObject;
 class Engine;
+class ComponentType;
 
 class Component : public Object {
 public:
@@ -54,7 +55,9 @@ public:
 private:
     friend class GameObject;
     friend class Engine;
+    friend class ComponentType;
     GameObject* owner_ = nullptr;
+    ComponentType* componentType_ = nullptr;  // of its most-derived class; set by AddComponent
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;

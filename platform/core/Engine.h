@@ -13,13 +13,13 @@
 //   deferred destroys
 //   Render                               (hooks)
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <string_view>
-#include <typeindex>
 #include <utility>
 #include <vector>
 
@@ -131,13 +131,14 @@ public:
         if (T* existing = TryService<T>()) return *existing;
         auto made = std::make_unique<T>(*this);
         T& ref = *made;
-        services_.emplace_back(std::type_index(typeid(T)), std::move(made));
+        services_.emplace_back(ServiceKey<T>(), std::move(made));
         return ref;
     }
     template <class T>
     T* TryService() const {
+        const int key = ServiceKey<T>();
         for (auto& [type, service] : services_)
-            if (type == std::type_index(typeid(T))) return static_cast<T*>(service.get());
+            if (type == key) return static_cast<T*>(service.get());
         return nullptr;
     }
 
@@ -199,7 +200,15 @@ private:
     std::vector<Timed> timed_;
     std::uint64_t timedSeq_ = 0;
 
-    std::vector<std::pair<std::type_index, std::unique_ptr<EngineService>>> services_;
+    // Services are found every frame: by a number per class rather than by comparing
+    // type names.
+    template <class T>
+    static int ServiceKey() {
+        static const int key = nextServiceKey_.fetch_add(1, std::memory_order_relaxed);
+        return key;
+    }
+    inline static std::atomic<int> nextServiceKey_{0};
+    std::vector<std::pair<int, std::unique_ptr<EngineService>>> services_;
 
     Engine* previous_ = nullptr;
 };

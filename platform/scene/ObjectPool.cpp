@@ -18,7 +18,7 @@ struct PoolDirectory : EngineService {
 template <class F>
 void ForEachListener(GameObject& object, F&& f) {
     for (Component* c : object.GetComponentsInChildren<Component>(true))
-        if (auto* l = dynamic_cast<PoolListener*>(c)) f(*l);
+        if (auto* l = ComponentType::Cast<PoolListener>(c)) f(*l);
 }
 
 Routine DespawnLater(ObjectPool* pool, Handle<GameObject> object, double seconds) {

@@ -180,7 +180,7 @@ void Physics2D::Deliver(Collider2D& to, Collider2D& other, bool enter) {
     for (std::size_t i = 0; i < object.components().size(); ++i) {
         Component* c = object.components()[i].get();
         if (!c->IsAlive()) continue;
-        auto* listener = dynamic_cast<TriggerListener*>(c);
+        auto* listener = ComponentType::Cast<TriggerListener>(c);
         if (!listener) continue;
         try {
             if (enter)

@@ -109,9 +109,12 @@ void EventSystem::SetSelectedGameObject(GameObject* object) {
         ExecuteEvents::Execute<ISelectHandler>(object, [](ISelectHandler& h) { h.OnSelect(); });
 }
 
-std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screen) const {
+namespace {
+
+// The hits of one point among the gathered elements, nearest first; stops at the first
+// when `first` is set.
+std::vector<RaycastResult> HitsAt(const std::vector<UiElement>& elements, Vector2 screen, bool first) {
     std::vector<RaycastResult> out;
-    std::vector<UiElement> elements = UiScene::Collect(engine_);
     for (std::size_t i = elements.size(); i-- > 0;) {
         const UiElement& e = elements[i];
         Graphic* g = e.graphic;
@@ -128,7 +131,22 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screen) const {
         r.sortingOrder = e.sortingOrder;
         r.depth = static_cast<int>(i);
         out.push_back(r);
+        if (first) break;
     }
+    return out;
+}
+
+}  // namespace
+
+std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screen) const {
+    return HitsAt(UiScene::Collect(engine_), screen, false);
+}
+
+std::vector<bool> EventSystem::AnyUnder(const std::vector<Vector2>& screenPositions) const {
+    const std::vector<UiElement> elements = UiScene::Collect(engine_);
+    std::vector<bool> out;
+    out.reserve(screenPositions.size());
+    for (Vector2 p : screenPositions) out.push_back(!HitsAt(elements, p, true).empty());
     return out;
 }
 

@@ -52,6 +52,9 @@ class EventSystem : public EngineService {
     // Every user-interface element under the point (pixels, y up), nearest first.
     std::vector<RaycastResult> RaycastAll(Vector2 screenPosition) const;
     void RaycastAll(const PointerEventData& data, std::vector<RaycastResult>& results) const;
+    // For each point, whether any user-interface element lies under it; the interface
+    // is gathered once for all of them.
+    std::vector<bool> AnyUnder(const std::vector<Vector2>& screenPositions) const;
     // Whether a pointer is over a user-interface element (-1: the mouse, or the
     // primary pointer; otherwise that pointer's id).
     bool IsPointerOverGameObject(int pointerId = -1) const;

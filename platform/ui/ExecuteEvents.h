@@ -13,7 +13,7 @@ struct ExecuteEvents {
     static H* Handler(const GameObject& object) {
         if (!object.activeInHierarchy() || object.destroyPending()) return nullptr;
         for (auto& c : object.components())
-            if (auto* h = dynamic_cast<H*>(c.get()); h && c->isActiveAndEnabled() && c->IsAlive())
+            if (auto* h = ComponentType::Cast<H>(c.get()); h && c->isActiveAndEnabled() && c->IsAlive())
                 return h;
         return nullptr;
     }
@@ -37,7 +37,7 @@ struct ExecuteEvents {
             Component* c = handle.get();
             if (!alive) break;
             if (!c) continue;
-            auto* h = dynamic_cast<H*>(c);
+            auto* h = ComponentType::Cast<H>(c);
             if (!h || !c->isActiveAndEnabled()) continue;
             any = true;
             f(*h);

@@ -27,7 +27,8 @@ RectTransform* RectTransform::Find(const GameObject& object) {
 }
 
 RectTransform* RectTransform::ParentRectTransform() const {
-    return dynamic_cast<RectTransform*>(parent());
+    Transform* p = parent();
+    return p ? ComponentType::Cast<RectTransform>(p) : nullptr;
 }
 
 Rect RectTransform::ParentRect() const {

@@ -62,7 +62,7 @@ void Visit(GameObject& o, const Walk& w, float alpha, bool blocks, bool clipped,
         }
     }
     for (auto& comp : o.components()) {
-        auto* g = dynamic_cast<Graphic*>(comp.get());
+        auto* g = ComponentType::Cast<Graphic>(comp.get());
         if (!g || !g->enabled() || !g->IsAlive()) continue;
         UiElement e;
         e.graphic = g;

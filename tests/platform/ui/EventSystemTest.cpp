@@ -62,6 +62,20 @@ TEST_F(EventSystemTest, HitsComeNearestFirstAcrossCanvasesAndSiblings) {
     EXPECT_TRUE(events->RaycastAll({100, 100}).empty());
 }
 
+TEST_F(EventSystemTest, ManyPointsAtOnceAgreeWithOneRaycastEach) {
+    Make(ButtonAt("A", 500, 500));
+    GameObject* hidden = Make(ButtonAt("Hidden", 200, 200));
+    hidden->GetComponent<Image>()->SetRaycastTarget(false);
+    hidden->Find("Label")->GetComponent<Text>()->SetRaycastTarget(false);
+    const std::vector<Vector2> points{{520, 500}, {100, 100}, {200, 200}, {590, 540}, {650, 500}};
+    const std::vector<bool> under = events->AnyUnder(points);
+    ASSERT_EQ(under.size(), points.size());
+    for (std::size_t i = 0; i < points.size(); ++i)
+        EXPECT_EQ(under[i], !events->RaycastAll(points[i]).empty()) << points[i].x << "," << points[i].y;
+    EXPECT_EQ(under, (std::vector<bool>{true, false, false, true, false}));
+    EXPECT_TRUE(events->AnyUnder({}).empty());
+}
+
 TEST_F(EventSystemTest, AClickRunsEveryHandlerOnceAndOnlyWhenInteractable) {
     GameObject* o = Make(ButtonAt("Play", 500, 500));
     Button* button = o->GetComponent<Button>();
