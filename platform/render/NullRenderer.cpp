@@ -22,11 +22,20 @@ void NullRenderer::BeginFrame(Color clear) {
 
 void NullRenderer::DrawSprite(const SpriteRequest& request) {
     Size size = Sprites().SizeOf(request.sprite);
-    current_.push_back({Draw::Kind::Sprite, request, {}, CurrentClip(), size});
+    Draw draw;
+    draw.kind = Draw::Kind::Sprite;
+    draw.sprite = request;
+    draw.clip = CurrentClip();
+    draw.spriteSize = size;
+    current_.push_back(std::move(draw));
 }
 
 void NullRenderer::DrawText(const TextRequest& request) {
-    current_.push_back({Draw::Kind::Text, {}, request, CurrentClip(), {}});
+    Draw draw;
+    draw.kind = Draw::Kind::Text;
+    draw.text = request;
+    draw.clip = CurrentClip();
+    current_.push_back(std::move(draw));
 }
 
 void NullRenderer::EndFrame() {

@@ -12,7 +12,7 @@ namespace platform::render {
 class NullRenderer final : public Renderer {
 public:
     struct Draw {
-        enum class Kind { Sprite, Text } kind;
+        enum class Kind { Sprite, Text } kind = Kind::Sprite;
         SpriteRequest sprite;  // when kind is Sprite
         TextRequest text;      // when kind is Text
         Rect clip;             // the clip in force when it was drawn
