@@ -130,6 +130,7 @@ void EncryptedPrefs::UseStore(platform::KeyValueStore* store) {
     gStore = store;
     TheUnreadable() = {};  // what was found unreadable belongs to the store it was found in
 }
+bool EncryptedPrefs::Transaction(const std::function<void()>& writes) { return Store().Transaction(writes); }
 
 std::string EncryptedPrefs::StoredKey(std::string_view key) {
     return std::string(kKeyPrefix) + ValueCipher::Encrypt(key);

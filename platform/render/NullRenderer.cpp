@@ -5,10 +5,25 @@
 #include "platform/core/Log.h"
 
 namespace platform::render {
+namespace {
+
+// Run-time textures not drawn for this many frames are let go.
+constexpr std::int64_t kTextureKeepFrames = 120;
+
+TextureCache<int>::Ops BookkeepingOnly(TextureStats& stats) {
+    return {[&stats](const Image&) {
+                ++stats.created, ++stats.uploaded;
+                return 1;
+            },
+            [](int, const Image&) { return true; }, [&stats](int) { ++stats.released; }};
+}
+
+}  // namespace
 
 NullRenderer::NullRenderer(Size screen)
     : screen_{std::max(1, screen.width), std::max(1, screen.height)},
-      viewport_{0, 0, static_cast<float>(screen_.width), static_cast<float>(screen_.height)} {}
+      viewport_{0, 0, static_cast<float>(screen_.width), static_cast<float>(screen_.height)},
+      textures_(BookkeepingOnly(stats_), stats_) {}
 
 void NullRenderer::ResizeWindow(Size window) { viewport_ = FitViewport(screen_, window); }
 
@@ -20,13 +35,16 @@ void NullRenderer::BeginFrame(Color clear) {
     ResetClips();
 }
 
+// Draws are filled member by member: GCC 12 at -O3 misreads a braced temporary with empty
+// requests in it as reading uninitialised strings.
 void NullRenderer::DrawSprite(const SpriteRequest& request) {
-    Size size = Sprites().SizeOf(request.sprite);
+    if (request.texture) textures_.Get(request.texture, framesDrawn_);
     Draw draw;
     draw.kind = Draw::Kind::Sprite;
     draw.sprite = request;
     draw.clip = CurrentClip();
-    draw.spriteSize = size;
+    draw.spriteSize = PictureSize(request.sprite, request.texture.get());
+    draw.textureRevision = request.texture ? request.texture->revision : 0;
     current_.push_back(std::move(draw));
 }
 
@@ -35,6 +53,17 @@ void NullRenderer::DrawText(const TextRequest& request) {
     draw.kind = Draw::Kind::Text;
     draw.text = request;
     draw.clip = CurrentClip();
+    current_.push_back(std::move(draw));
+}
+
+void NullRenderer::DrawMesh(const MeshRequest& request) {
+    if (request.texture) textures_.Get(request.texture, framesDrawn_);
+    Draw draw;
+    draw.kind = Draw::Kind::Mesh;
+    draw.mesh = request;
+    draw.clip = CurrentClip();
+    draw.spriteSize = PictureSize(request.sprite, request.texture.get());
+    draw.textureRevision = request.texture ? request.texture->revision : 0;
     current_.push_back(std::move(draw));
 }
 
@@ -49,6 +78,7 @@ void NullRenderer::EndFrame() {
     current_.clear();
     lastClear_ = clear_;
     ++framesDrawn_;
+    textures_.Sweep(framesDrawn_, kTextureKeepFrames);
 }
 
 Image NullRenderer::ReadPixels() {
