@@ -2,6 +2,7 @@
 // How the game is started: in a window (real time) or headless (a fixed frame step),
 // with the command line's seed, taps, frame count, screenshot and service addresses.
 
+#include <optional>
 #include <string>
 
 namespace app {
@@ -10,7 +11,9 @@ struct AppOptions {
     bool headless = false;
     long frames = -1;        // -1: until quit
     double step = 0;         // seconds per frame; 0: real time (headless: 1/45 unless given)
-    unsigned long seed = 0x5eed;
+    // None: a seed from the system's entropy, so each run draws its own numbers (the
+    // request `random`s among them); the run logs it for a replay with --seed.
+    std::optional<unsigned long> seed;
     std::string tapsFile;    // a script of taps (platform/render/ScriptedInput.h)
     std::string screenshot;  // a PNG of the last frame, written at the end
     std::string dumpFrames;  // texts and buttons of each frame that shows something new (app/FrameDump.h)

@@ -26,6 +26,7 @@
 #include "platform/assets/AssetStore.h"
 #include "platform/assets/Templates.h"
 #include "platform/core/Log.h"
+#include "platform/core/Random.h"
 #include "platform/media/AudioPlayer.h"
 #include "platform/media/Haptics.h"
 #include "platform/media/NullAudioPlayer.h"
@@ -59,6 +60,9 @@ namespace {
 constexpr const char* kFirstScene = "Startup";
 // A frame that takes longer than this (a breakpoint, a stalled window) counts as this.
 constexpr double kMaximumDeltaTime = 1.0 / 3.0;
+// The process-wide source is seeded apart from the engine's so the two never draw the same
+// sequence.
+constexpr std::uint64_t kSharedSeedSalt = 0x9e3779b97f4a7c15ULL;
 // How long a lockstep frame waits for the requests in flight: the requests' own timeout,
 // so only a back-end that never answers holds a frame this long.
 constexpr double kLockstepWaitSeconds = platform::HttpClient::kDefaultTimeoutSeconds;
@@ -161,7 +165,12 @@ bool GameApp::Start() {
 
     platform::Engine& e = *engine_;
     rewards::RegisterWithdrawPictures(platform::AssetStore::Of(e));
-    e.random().Seed(options_.seed);
+    // The engine's source and the process-wide one (request `random`s, ids) both follow
+    // the run's seed: the command line's for a replay, else a fresh one from entropy.
+    const std::uint64_t seed = options_.seed ? *options_.seed : platform::Random::EntropySeed();
+    if (!options_.seed) platform::Log::Info("Random seed " + std::to_string(seed) + " (--seed replays it)");
+    e.random().Seed(seed);
+    platform::Random::Shared().Seed(seed ^ kSharedSeedSalt);
     sdk::HttpService::Client().SetLockstep(options_.lockstep);
     e.SetMaximumDeltaTime(kMaximumDeltaTime);
     scene_ = std::make_unique<platform::ui::SceneRenderer>(e, *renderer_);

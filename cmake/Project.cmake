@@ -1,9 +1,21 @@
 # Shared build rules: warnings, sanitizers and the helpers every folder uses.
 
-set(TT_WARNINGS -Wall -Wextra -Werror -Wno-missing-field-initializers)
+set(TT_WARNINGS -Wall -Wextra -Wno-missing-field-initializers)
+# Warnings as errors is a CI setting: a packager's compiler may know warnings ours does not.
+if(TT_WERROR)
+  list(APPEND TT_WARNINGS -Werror)
+endif()
 
 if(TT_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+  add_compile_definitions(TT_SANITIZED=1)
+endif()
+if(TT_FUZZ)
+  # Every library is instrumented for libFuzzer's coverage; only the fuzz targets link its
+  # main (tests/fuzz/).
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer
+                      -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
   add_compile_definitions(TT_SANITIZED=1)
 endif()

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/JsonText.h"
 #include "ads/core/AdUser.h"
 #include "platform/services/KeyValueStore.h"
 #include "sdk/crypto/StringCategory.h"
@@ -91,7 +92,7 @@ std::vector<int> AdThrottle::GetShowClickCounts() const {
     const std::string text = platform::KeyValueStore::Default().GetString(key, "");
     if (text.empty()) return {};
     try {
-        return nlohmann::json::parse(text).get<std::vector<int>>();
+        return platform::ParseJsonOrThrow(text).get<std::vector<int>>();
     } catch (const std::exception& e) {
         QueltLog::LogError("stored click list " + key + " does not read (" + e.what() + "); taken as empty");
         return {};

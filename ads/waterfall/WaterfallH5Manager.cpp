@@ -1,5 +1,6 @@
 #include "ads/waterfall/WaterfallH5Manager.h"
 
+#include "platform/core/JsonText.h"
 #include "ads/Ad.h"
 #include "ads/core/AdPlatform.h"
 #include "ads/core/AdUser.h"
@@ -65,7 +66,7 @@ bool WaterfallH5Manager::LoadConfig() {
         return false;
     }
     try {
-        config = nlohmann::json::parse(*text).get<WaterfallH5Config>();
+        config = platform::ParseJsonOrThrow(*text).get<WaterfallH5Config>();
     } catch (const std::exception& e) {
         QueltLog::LogError(std::string("web-ad waterfall: the configuration does not read: ") + e.what());
         config.reset();

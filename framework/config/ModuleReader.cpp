@@ -1,5 +1,6 @@
 #include "framework/config/ModuleReader.h"
 
+#include "platform/core/JsonText.h"
 #include "platform/core/Log.h"
 
 namespace framework::module_reader_detail {
@@ -26,7 +27,7 @@ std::optional<nlohmann::json> ParseModule(const ModuleTextSource& source, std::s
         return std::nullopt;
     }
     try {
-        return nlohmann::json::parse(*text);
+        return platform::ParseJsonOrThrow(*text);
     } catch (const std::exception& e) {
         LogUnreadable("module \"" + std::string(moduleName) + "\"", e.what());
         return std::nullopt;

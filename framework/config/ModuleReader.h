@@ -6,11 +6,14 @@
 
 #include <functional>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <type_traits>
 
 #include <nlohmann/json.hpp>
+
+#include "platform/core/JsonText.h"
 
 namespace framework {
 
@@ -76,10 +79,16 @@ T ReadModuleMember(const ModuleTextSource& source, std::string_view moduleName, 
     try {
         if constexpr (std::is_same_v<T, std::string>) {
             return it->is_string() ? it->template get<std::string>() : it->dump();
+        } else if constexpr (std::is_same_v<T, int>) {
+            // A fraction or a number outside int's range is refused, not cut or wrapped.
+            const nlohmann::json number =
+                it->is_string() ? platform::ParseJsonOrThrow(it->template get<std::string>()) : *it;
+            if (auto value = platform::JsonToInt(number)) return *value;
+            throw std::out_of_range(number.dump() + " is not a whole number inside int's range");
         } else {
             // A member may carry its value as a text of its own (a number, an object).
             if (it->is_string()) {
-                nlohmann::json inner = nlohmann::json::parse(it->template get<std::string>());
+                nlohmann::json inner = platform::ParseJsonOrThrow(it->template get<std::string>());
                 T value{};
                 if (!inner.is_null()) inner.get_to(value);
                 return value;

@@ -1,6 +1,7 @@
 #include "framework/data/EncryptedPrefs.h"
 
 #include <cstdio>
+#include <set>
 
 #include "framework/data/ValueCipher.h"
 #include "platform/core/Log.h"
@@ -10,6 +11,79 @@ namespace framework {
 namespace {
 
 platform::KeyValueStore* gStore = nullptr;
+
+// Entries found present but unreadable in this run. An unreadable entry is never treated
+// as absent: it is logged once, and before the first write over it its raw stored value
+// is set aside under "<key>_unreadable", so nothing the player had is lost for good.
+struct Unreadable {
+    std::set<std::string> logged;   // logged once per key per run
+    std::set<std::string> pending;  // to set aside before the next write
+    std::set<std::string> checked;  // stored value looked at before a first write
+};
+Unreadable& TheUnreadable() {
+    static Unreadable unreadable;
+    return unreadable;
+}
+
+// The stored key of a name; plain entries keep their name as it is.
+std::string StoredKeyOf(std::string_view key, bool plain) {
+    return plain ? std::string(key) : EncryptedPrefs::StoredKey(key);
+}
+std::string Marked(std::string_view key, bool plain) { return (plain ? "plain:" : "enc:") + std::string(key); }
+
+// The raw value goes aside byte for byte, so an entry that decrypts still reads back
+// through the same getter under its new name. A copy from an earlier run is never
+// overwritten: the next free numbered name is taken.
+void SetAside(std::string_view key, bool plain, const std::string& raw) {
+    auto& store = EncryptedPrefs::Store();
+    std::string aside = std::string(key) + EncryptedPrefs::kUnreadableSuffix;
+    for (int n = 2; n <= EncryptedPrefs::kMaxAsideCopies; ++n) {
+        const std::string stored = StoredKeyOf(aside, plain);
+        if (!store.HasKey(stored) || store.GetString(stored, "") == raw) break;
+        aside = std::string(key) + EncryptedPrefs::kUnreadableSuffix + "_" + std::to_string(n);
+    }
+    store.SetString(StoredKeyOf(aside, plain), raw);
+    platform::Log::Warning("EncryptedPrefs: the unreadable value of \"" + std::string(key) + "\" is kept under \"" +
+                           aside + "\" before it is replaced");
+}
+
+// Whether a raw encrypted entry decodes as the type of its tag.
+bool Decodes(std::string_view raw) {
+    if (raw.empty()) return true;
+    const std::string_view enciphered = raw.substr(1);
+    switch (raw[0]) {
+        case EncryptedPrefs::kTagFloat: return ValueCipher::DecryptFloat(enciphered).has_value();
+        case EncryptedPrefs::kTagInt: return ValueCipher::DecryptInt(enciphered).has_value();
+        case EncryptedPrefs::kTagString: return ValueCipher::Decrypt(enciphered).has_value();
+        case EncryptedPrefs::kTagBool: return ValueCipher::DecryptBool(enciphered).has_value();
+        default: return false;
+    }
+}
+
+void Note(std::string_view key, bool plain, std::string_view why) {
+    auto& u = TheUnreadable();
+    const std::string marked = Marked(key, plain);
+    u.pending.insert(marked);
+    if (!u.logged.insert(marked).second) return;
+    platform::Log::Error("EncryptedPrefs: the stored value of \"" + std::string(key) + "\" cannot be read (" +
+                         std::string(why) + "); using the default, and the value is kept under \"" +
+                         std::string(key) + EncryptedPrefs::kUnreadableSuffix + "\" before it is next written");
+}
+
+// Runs before every write of a key: an encrypted entry not looked at yet in this run is
+// checked first (a write may come without a read), and an unreadable one is set aside.
+void BeforeWrite(std::string_view key, bool plain) {
+    auto& u = TheUnreadable();
+    const std::string marked = Marked(key, plain);
+    const std::string stored = StoredKeyOf(key, plain);
+    if (!plain && u.checked.insert(marked).second && !u.pending.count(marked)) {
+        const std::string raw = EncryptedPrefs::Store().GetString(stored, "");
+        if (!Decodes(raw)) Note(key, plain, "it does not decode");
+    }
+    if (u.pending.erase(marked) == 0) return;
+    const std::string raw = EncryptedPrefs::Store().GetString(stored, "");
+    if (!raw.empty()) SetAside(key, plain, raw);
+}
 
 const char* TypeName(char tag) {
     switch (tag) {
@@ -22,18 +96,16 @@ const char* TypeName(char tag) {
 }
 
 void Put(std::string_view key, char tag, const std::string& enciphered) {
+    BeforeWrite(key, false);
     EncryptedPrefs::Store().SetString(EncryptedPrefs::StoredKey(key), std::string(1, tag) + enciphered);
 }
 
 // The enciphered part of the entry when it is there and carries the expected tag.
-std::optional<std::string> Fetch(std::string_view key, char tag, bool& damaged) {
-    damaged = false;
+std::optional<std::string> Fetch(std::string_view key, char tag) {
     std::string text = EncryptedPrefs::Store().GetString(EncryptedPrefs::StoredKey(key), "");
     if (text.empty()) return std::nullopt;
     if (text[0] != tag) {
-        platform::Log::Error("EncryptedPrefs: \"" + std::string(key) + "\" holds a " + TypeName(text[0]) +
-                             " entry, not a " + TypeName(tag) + "; using the default");
-        damaged = true;
+        Note(key, false, std::string("it holds a ") + TypeName(text[0]) + " entry, not a " + TypeName(tag));
         return std::nullopt;
     }
     return text.substr(1);
@@ -41,13 +113,11 @@ std::optional<std::string> Fetch(std::string_view key, char tag, bool& damaged) 
 
 template <class T, class Decode>
 T Read(std::string_view key, char tag, T defaultValue, Decode decode) {
-    bool damaged = false;
-    auto enciphered = Fetch(key, tag, damaged);
+    auto enciphered = Fetch(key, tag);
     if (!enciphered) return defaultValue;
     auto value = decode(*enciphered);
     if (!value) {
-        platform::Log::Error("EncryptedPrefs: the stored value of \"" + std::string(key) +
-                             "\" does not decode; using the default");
+        Note(key, false, "it does not decode");
         return defaultValue;
     }
     return *value;
@@ -56,7 +126,10 @@ T Read(std::string_view key, char tag, T defaultValue, Decode decode) {
 }  // namespace
 
 platform::KeyValueStore& EncryptedPrefs::Store() { return gStore ? *gStore : platform::KeyValueStore::Default(); }
-void EncryptedPrefs::UseStore(platform::KeyValueStore* store) { gStore = store; }
+void EncryptedPrefs::UseStore(platform::KeyValueStore* store) {
+    gStore = store;
+    TheUnreadable() = {};  // what was found unreadable belongs to the store it was found in
+}
 bool EncryptedPrefs::Transaction(const std::function<void()>& writes) { return Store().Transaction(writes); }
 
 std::string EncryptedPrefs::StoredKey(std::string_view key) {
@@ -89,7 +162,7 @@ sdk::DateTime EncryptedPrefs::GetDateTime(std::string_view key, const sdk::DateT
     std::string text = GetString(key, "");
     if (text.empty()) return defaultValue;
     if (auto date = sdk::DateTime::ParseRoundTrip(text)) return *date;
-    LogUnreadable(key, "\"" + text + "\" is no date");
+    NoteUnreadable(key, "\"" + text + "\" is no date");
     return defaultValue;
 }
 
@@ -100,7 +173,10 @@ bool EncryptedPrefs::GetPlainBool(std::string_view key, bool defaultValue) {
     return Store().GetInt(key, defaultValue ? 1 : 0) != 0;
 }
 
-void EncryptedPrefs::SetPlainString(std::string_view key, std::string_view value) { Store().SetString(key, value); }
+void EncryptedPrefs::SetPlainString(std::string_view key, std::string_view value) {
+    BeforeWrite(key, true);
+    Store().SetString(key, value);
+}
 std::string EncryptedPrefs::GetPlainString(std::string_view key) { return Store().GetString(key, ""); }
 
 std::string EncryptedPrefs::TimeSpanText(Ticks span) {
@@ -143,9 +219,7 @@ std::optional<EncryptedPrefs::AnyValue> EncryptedPrefs::DecryptAnyItem(std::stri
     }
 }
 
-void EncryptedPrefs::LogUnreadable(std::string_view key, std::string_view why) {
-    platform::Log::Error("EncryptedPrefs: the stored value of \"" + std::string(key) + "\" cannot be read (" +
-                         std::string(why) + "); using the default");
-}
+void EncryptedPrefs::NoteUnreadable(std::string_view key, std::string_view why) { Note(key, false, why); }
+void EncryptedPrefs::NotePlainUnreadable(std::string_view key, std::string_view why) { Note(key, true, why); }
 
 }  // namespace framework

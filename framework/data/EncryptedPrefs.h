@@ -3,9 +3,11 @@
 // are enciphered ("ENC-" + cipher of the name; a type tag + the enciphered value); a few
 // plain forms keep flags, enum names and time spans as they are.
 //
-// A stored value that cannot be read back as the asked type (damaged, foreign, of
-// another type) is logged and answered with the caller's default; the entry is left as
-// it is.
+// A stored value that is present but cannot be read back as the asked type (damaged,
+// foreign, of another type) is never taken for an absent one: it is logged once per run
+// and answered with the caller's default, and before the first write over it its raw
+// stored value is kept under "<key>_unreadable" (the same form, so a value that still
+// decrypts reads back through the same getter there).
 
 #include <chrono>
 #include <functional>
@@ -18,6 +20,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/JsonText.h"
 #include "framework/data/EnumNames.h"
 #include "framework/data/VectorJsonConverter.h"
 #include "sdk/time/DateTime.h"
@@ -35,6 +38,10 @@ public:
     static constexpr char kTagInt = '1';
     static constexpr char kTagString = '2';
     static constexpr char kTagBool = '3';
+    static constexpr const char* kUnreadableSuffix = "_unreadable";
+    // Copies from several runs go under "<key>_unreadable", "<key>_unreadable_2", ... up to
+    // this many; past it the last is replaced.
+    static constexpr int kMaxAsideCopies = 20;
     // 100-nanosecond ticks, the unit of stored time spans.
     using Ticks = std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>;
     using AnyValue = std::variant<float, int, std::string, bool>;
@@ -70,9 +77,9 @@ public:
         std::string text = GetString(key, "");
         if (text.empty()) return defaultValue;
         try {
-            return FromJson<T>(nlohmann::json::parse(text));
+            return FromJson<T>(platform::ParseJsonOrThrow(text));
         } catch (const std::exception& e) {
-            LogUnreadable(key, e.what());
+            NoteUnreadable(key, e.what());
             return defaultValue;
         }
     }
@@ -92,7 +99,7 @@ public:
         std::string name = GetPlainString(key);
         if (name.empty()) return defaultValue;
         if (auto member = EnumFromName<E>(name)) return *member;
-        LogUnreadable(key, "\"" + name + "\" names no member");
+        NotePlainUnreadable(key, "\"" + name + "\" names no member");
         return defaultValue;
     }
 
@@ -104,10 +111,14 @@ public:
     // not one this class wrote.
     static std::optional<AnyValue> DecryptAnyItem(std::string_view storedKey, std::string_view storedValue);
 
+    // For readers above this class that find an entry's text unreadable (not the JSON
+    // they expect): it is treated as every unreadable entry is (see the top of the file).
+    static void NoteUnreadable(std::string_view key, std::string_view why);
+
 private:
     static void SetPlainString(std::string_view key, std::string_view value);
     static std::string GetPlainString(std::string_view key);
-    static void LogUnreadable(std::string_view key, std::string_view why);
+    static void NotePlainUnreadable(std::string_view key, std::string_view why);
 
     template <class T> struct IsOptional : std::false_type {};
     template <class U> struct IsOptional<std::optional<U>> : std::true_type {};

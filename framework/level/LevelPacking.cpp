@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/JsonText.h"
 #include "framework/level/LevelJsonReader.h"
 #include "platform/services/Crypto.h"
 #include "sdk/crypto/StringCategory.h"
@@ -31,7 +32,7 @@ std::optional<LevelConfig> LevelPacking::ReadBoardJson(std::string_view json, st
     if (std::optional<LevelConfig> board = LevelJsonReader::TryRead(json)) return board;
     try {
         LevelConfig board;
-        nlohmann::json::parse(json).get_to(board);
+        platform::ParseJsonOrThrow(json).get_to(board);
         return board;
     } catch (const std::exception& e) {
         if (error) *error = e.what();

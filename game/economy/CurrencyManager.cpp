@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/JsonText.h"
 #include "framework/config/GameConfigs.h"
 #include "framework/config/ModuleReader.h"
 #include "framework/data/EncryptedPrefs.h"
@@ -41,12 +42,10 @@ Amounts ReadAmounts(const char* key) {
     std::string text = EncryptedPrefs::GetString(key, "");
     Amounts amounts;
     if (text.empty()) return amounts;
-    nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
+    nlohmann::json json = platform::ParseJson(text);
     if (!json.is_object()) {
-        // Kept aside, so the next write does not lose what was there.
-        platform::Log::Error(std::string("Currency: the stored \"") + key + "\" is no amount table; it is kept under \"" +
-                             key + "_unreadable\" and counted as empty");
-        EncryptedPrefs::SetString(std::string(key) + "_unreadable", text);
+        // Counted as empty; the store keeps it aside before the next write replaces it.
+        EncryptedPrefs::NoteUnreadable(key, "no amount table");
         return amounts;
     }
     for (auto it = json.begin(); it != json.end(); ++it) {

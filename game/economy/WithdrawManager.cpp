@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "platform/core/JsonText.h"
 #include "framework/config/GameConfigs.h"
 #include "framework/config/ModuleReader.h"
 #include "framework/data/EncryptedPrefs.h"
@@ -73,11 +74,10 @@ void WithdrawManager::Load() {
     unreadable_.clear();
     std::string text = EncryptedPrefs::GetString(kDataKey, "");
     if (text.empty()) return;
-    nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
+    nlohmann::json json = platform::ParseJson(text);
     if (!json.is_array()) {
-        platform::Log::Error(std::string("The stored withdraw records are no list; they are kept under \"") + kDataKey +
-                             "_unreadable\" and the items start afresh");
-        EncryptedPrefs::SetString(std::string(kDataKey) + "_unreadable", text);
+        // The items start afresh; the store keeps the old text aside before the next save.
+        EncryptedPrefs::NoteUnreadable(kDataKey, "the withdraw records are no list");
         return;
     }
     for (const nlohmann::json& element : json) {

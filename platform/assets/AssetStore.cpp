@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/core/JsonText.h"
 #include "platform/core/Log.h"
 
 namespace platform {
@@ -116,7 +117,7 @@ void AssetStore::EnsureIndex() {
     std::string text;
     if (ReadFile(root_ / "labels.json", text)) {
         try {
-            auto j = nlohmann::json::parse(text);
+            auto j = platform::ParseJsonOrThrow(text);
             for (auto& [label, list] : j.items())
                 for (auto& a : list) labels_[label].push_back(a.get<std::string>());
         } catch (const std::exception& e) {
@@ -186,9 +187,9 @@ std::shared_ptr<Asset> AssetStore::Read(const std::string& address, const Entry&
     }
     try {
         if (e.kind == "text") return std::make_shared<TextAsset>(address, std::move(bytes));
-        if (e.kind == "template") return std::make_shared<Template>(address, nlohmann::json::parse(bytes));
+        if (e.kind == "template") return std::make_shared<Template>(address, platform::ParseJsonOrThrow(bytes));
         if (e.kind == "atlas") {
-            auto j = nlohmann::json::parse(bytes);
+            auto j = platform::ParseJsonOrThrow(bytes);
             const auto& list = j.is_array() ? j : j.at("sprites");
             std::vector<std::shared_ptr<Sprite>> sprites;
             for (auto& item : list) sprites.push_back(SpriteFromJson("", item));
@@ -197,7 +198,7 @@ std::shared_ptr<Asset> AssetStore::Read(const std::string& address, const Entry&
         if (e.kind == "sprite") {
             if (e.file.extension() == ".png")
                 return std::make_shared<Sprite>(address, PngSize(bytes), e.file.string());
-            auto j = nlohmann::json::parse(bytes);
+            auto j = platform::ParseJsonOrThrow(bytes);
             auto s = SpriteFromJson(address, j);
             return std::make_shared<Sprite>(address, s->pixelSize(), s->file());
         }

@@ -20,4 +20,9 @@ Random& Random::Shared() {
     return shared;
 }
 
+std::uint64_t Random::EntropySeed() {
+    std::random_device device;
+    return (static_cast<std::uint64_t>(device()) << 32) ^ device();
+}
+
 }  // namespace platform

@@ -22,6 +22,8 @@ public:
 
     // The process-wide source.
     static Random& Shared();
+    // A seed drawn from the system's entropy source, for runs that are not to be replayed.
+    static std::uint64_t EntropySeed();
 
 private:
     std::mt19937_64 engine_;

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "platform/core/JsonText.h"
 #include "platform/core/Log.h"
 
 namespace platform::media {
@@ -12,7 +13,7 @@ namespace platform::media {
 std::string Localization::TableDirectory() { return std::string(TT_ASSET_DIR) + "/localization"; }
 
 bool Localization::LoadJson(std::string_view json, std::string language, std::string_view source) {
-    nlohmann::json doc = nlohmann::json::parse(json, nullptr, false);
+    nlohmann::json doc = platform::ParseJson(json);
     if (doc.is_discarded() || !doc.is_object()) {
         Log::Error("Localisation table " + std::string(source) + " is not a JSON object; keeping the current table");
         return false;

@@ -35,22 +35,36 @@ void NullRenderer::BeginFrame(Color clear) {
     ResetClips();
 }
 
+// Draws are filled member by member: GCC 12 at -O3 misreads a braced temporary with empty
+// requests in it as reading uninitialised strings.
 void NullRenderer::DrawSprite(const SpriteRequest& request) {
     if (request.texture) textures_.Get(request.texture, framesDrawn_);
-    Size size = PictureSize(request.sprite, request.texture.get());
-    current_.push_back({Draw::Kind::Sprite, request, {}, {}, CurrentClip(), size,
-                        request.texture ? request.texture->revision : 0});
+    Draw draw;
+    draw.kind = Draw::Kind::Sprite;
+    draw.sprite = request;
+    draw.clip = CurrentClip();
+    draw.spriteSize = PictureSize(request.sprite, request.texture.get());
+    draw.textureRevision = request.texture ? request.texture->revision : 0;
+    current_.push_back(std::move(draw));
 }
 
 void NullRenderer::DrawText(const TextRequest& request) {
-    current_.push_back({Draw::Kind::Text, {}, request, {}, CurrentClip(), {}, 0});
+    Draw draw;
+    draw.kind = Draw::Kind::Text;
+    draw.text = request;
+    draw.clip = CurrentClip();
+    current_.push_back(std::move(draw));
 }
 
 void NullRenderer::DrawMesh(const MeshRequest& request) {
     if (request.texture) textures_.Get(request.texture, framesDrawn_);
-    Size size = PictureSize(request.sprite, request.texture.get());
-    current_.push_back({Draw::Kind::Mesh, {}, {}, request, CurrentClip(), size,
-                        request.texture ? request.texture->revision : 0});
+    Draw draw;
+    draw.kind = Draw::Kind::Mesh;
+    draw.mesh = request;
+    draw.clip = CurrentClip();
+    draw.spriteSize = PictureSize(request.sprite, request.texture.get());
+    draw.textureRevision = request.texture ? request.texture->revision : 0;
+    current_.push_back(std::move(draw));
 }
 
 void NullRenderer::EndFrame() {

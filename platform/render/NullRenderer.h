@@ -15,7 +15,7 @@ namespace platform::render {
 class NullRenderer final : public Renderer {
 public:
     struct Draw {
-        enum class Kind { Sprite, Text, Mesh } kind;
+        enum class Kind { Sprite, Text, Mesh } kind = Kind::Sprite;
         SpriteRequest sprite;  // when kind is Sprite
         TextRequest text;      // when kind is Text
         MeshRequest mesh;      // when kind is Mesh

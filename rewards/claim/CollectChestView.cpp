@@ -86,7 +86,8 @@ void CollectChestView::StartPointer() {
             if (auto* label = multiples_->GetChild(i)
                                   .gameObject()
                                   .GetComponentInChildren<platform::ui::Label>(true))
-                label->SetText("x" + Localization::ToText(multipleValue[i]));
+                // Appended, not prefixed: GCC 12 at -O3 misreads "x" + text as an overlapping copy.
+                label->SetText(std::string("x").append(Localization::ToText(multipleValue[i])));
     }
     if (!pointer_) return;
     Handle<CollectChestView> self(this);

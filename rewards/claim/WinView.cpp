@@ -50,7 +50,8 @@ void WinView::ShowAmount() {
                               CurrencyFormat::FormatWithIcon(amount, CurrencyFormat::kCashType));
     binder->SetText<RichText>("TMP_MulReward", multiplied);
     binder->SetText<RichText>("TMP_H5MulReward", multiplied);
-    binder->SetText<RichText>("TMP_Double", "X" + platform::media::Localization::ToText(multiply));
+    binder->SetText<RichText>("TMP_Double",
+                              std::string("X").append(platform::media::Localization::ToText(multiply)));
 }
 
 int WinView::FreeClaimsUsed() const { return LocalData::GetPassAdVideoFree(); }

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "platform/core/JsonText.h"
 #include "framework/data/EncryptedPrefs.h"
 #include "framework/data/LocalData.h"
 #include "framework/events/EventBus.h"
@@ -56,7 +57,7 @@ std::map<int, int> CurrencyToast::LoadCashBtnBreathe() {
     const std::string text = framework::EncryptedPrefs::GetString(kCashBtnBreatheKey, "");
     if (text.empty()) return seen;
     try {
-        auto j = nlohmann::json::parse(text);
+        auto j = platform::ParseJsonOrThrow(text);
         if (!j.is_object()) throw std::invalid_argument("not an object");
         for (auto& [key, value] : j.items()) seen[std::stoi(key)] = value.get<int>();
     } catch (const std::exception& e) {

@@ -118,7 +118,7 @@ bool FillAccountView::ValidateInput() const {
             }
             return true;
         case AccountType::PayPal:
-            if (account.size() > kMaxEmailLength || !sdk::StringCategory::IsEmail(account)) {
+            if (!sdk::StringCategory::IsEmail(account)) {
                 platform::Log::Warning("Account form: the PayPal account is not an e-mail address");
                 return false;
             }

@@ -25,8 +25,6 @@ public:
     static constexpr float kBaseHeight = 400;
     static constexpr float kPixBaseHeight = 500;
     static constexpr float kToastSeconds = 1;
-    // Longer than this no e-mail address can be (and the address check is not asked).
-    static constexpr std::size_t kMaxEmailLength = 254;
     // Toggles two to a row; the horizontal distance between the two columns' centres.
     static constexpr float kColumnSpacing = 300;
 

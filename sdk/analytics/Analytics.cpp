@@ -60,7 +60,7 @@ Analytics::Pairing Analytics::PairsToParams(const TrackArgs& pairs) {
         std::string value = items[i + 1].IsNull() ? std::string(kAbsentValue) : items[i + 1].Text();
         // A repeated key is the caller's mistake; the first value stands.
         if (!map.emplace(key, std::move(value)).second)
-            QueltLog::LogWarning("统计事件参数键重复，保留首个值：" + key);
+            QueltLog::LogWarning("statistics event parameter given twice; the first value is kept: " + key);
     }
     out.parameters = std::move(map);
     return out;
@@ -81,7 +81,7 @@ void Analytics::Track(const std::string& name, const std::optional<EventParams>&
 void Analytics::Track(const std::string& name, const TrackArgs& pairs) {
     Pairing pairing = PairsToParams(pairs);
     if (!pairing.record) {
-        QueltLog::LogError("统计事件参数个数为奇数，未记录：" + name);
+        QueltLog::LogError("statistics event with an odd number of parameter texts; not recorded: " + name);
         return;
     }
     Track(name, pairing.parameters);
@@ -118,7 +118,7 @@ void Analytics::TrackImmediately(const std::string& name, const TrackArgs& pairs
     if (IsTrackThrottle()) return Track(name, pairs);
     Pairing pairing = PairsToParams(pairs);
     if (!pairing.record) {
-        QueltLog::LogError("统计事件参数个数为奇数，未记录：" + name);
+        QueltLog::LogError("statistics event with an odd number of parameter texts; not recorded: " + name);
         return;
     }
     TrackImmediately(name, pairing.parameters);

@@ -1,5 +1,6 @@
 #include "sdk/attribution/AFConversionInfo.h"
 
+#include "platform/core/JsonText.h"
 #include "sdk/log/QueltLog.h"
 
 namespace sdk {
@@ -22,14 +23,14 @@ void to_json(nlohmann::json& j, const AFConversionInfo& info) {
 std::string AFConversionInfo::ToJson() const { return nlohmann::json(*this).dump(); }
 
 std::optional<AFConversionInfo> AFConversionInfo::FromJson(const std::string& text) {
-    auto j = nlohmann::json::parse(text, nullptr, false);
+    auto j = platform::ParseJson(text);
     if (!j.is_object()) return std::nullopt;
     AFConversionInfo info;
     auto text_of = [&j](const char* name, std::string& into) {
         auto it = j.find(name);
         if (it == j.end() || it->is_null()) return;
         if (it->is_string()) into = it->get<std::string>();
-        else QueltLog::LogError(std::string("归因记录字段类型错误：") + name);
+        else QueltLog::LogError(std::string("conversion info: a field of the wrong type: ") + name);
     };
     if (auto it = j.find("success"); it != j.end() && it->is_boolean()) info.success = it->get<bool>();
     text_of("errorMessage", info.errorMessage);

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "platform/core/JsonText.h"
 #include "platform/core/Log.h"
 #include "platform/services/KeyValueStore.h"
 #include "sdk/analytics/Analytics.h"
@@ -25,9 +26,9 @@ std::optional<AFConversionInfo>& Cached() {
 // Conversion data as text pairs; values that are not strings keep their JSON text.
 std::map<std::string, std::string> TextPairs(const std::string& json) {
     std::map<std::string, std::string> pairs;
-    auto object = nlohmann::json::parse(json, nullptr, false);
+    auto object = platform::ParseJson(json);
     if (!object.is_object()) {
-        QueltLog::LogError("归因数据不是 JSON 对象：" + json);
+        QueltLog::LogError("conversion data is not a JSON object: " + json);
         return pairs;
     }
     for (auto& [key, value] : object.items())
@@ -56,7 +57,7 @@ AFConversionInfo& QueltAppsflyerAdapter::conversionInfo() {
         std::optional<AFConversionInfo> stored;
         if (!text.empty()) {
             stored = AFConversionInfo::FromJson(text);
-            if (!stored) QueltLog::LogError("已存归因记录无法读取，按未归因处理");
+            if (!stored) QueltLog::LogError("the stored conversion info does not read; treated as not attributed");
         }
         if (!stored) {
             stored = AFConversionInfo{};
@@ -80,7 +81,7 @@ void QueltAppsflyerAdapter::ForgetCachedConversionInfo() { Cached().reset(); }
 
 void QueltAppsflyerAdapter::Awake() { gInstance = this; }
 
-void QueltAppsflyerAdapter::Start() { QueltLog::Log("AppsFlyer 适配器已启动"); }
+void QueltAppsflyerAdapter::Start() { QueltLog::Log("AppsFlyer adapter started"); }
 
 void QueltAppsflyerAdapter::OnDestroy() {
     platform::AttributionSdk::Current().removeConversionListener(this);
@@ -111,7 +112,7 @@ AFConversionInfo QueltAppsflyerAdapter::RecordFromConversionData(const std::stri
 }
 
 void QueltAppsflyerAdapter::onConversionDataSuccess(const std::string& json) {
-    QueltLog::Log("AppsFlyer 归因数据：" + json);
+    QueltLog::Log("AppsFlyer conversion data: " + json);
     if (json.empty()) return;
     Analytics::Track(kConversionEvent, json);
     AFConversionInfo info = RecordFromConversionData(json);
@@ -126,7 +127,7 @@ void QueltAppsflyerAdapter::onConversionDataSuccess(const std::string& json) {
 }
 
 void QueltAppsflyerAdapter::onConversionDataFail(const std::string& error) {
-    QueltLog::LogError("AppsFlyer 归因数据获取失败：" + error);
+    QueltLog::LogError("AppsFlyer conversion data failed: " + error);
     AFConversionInfo info;
     info.errorMessage = error;
     info.success = false;  // not kept: the next run asks again
@@ -165,7 +166,7 @@ void QueltAppsflyerAdapter::GenerateInviteLink(const std::string& oneLinkId,
         if (callback) callback(link);
     };
     if (oneLinkId.empty()) {
-        QueltLog::LogError("邀请链接缺少 OneLink ID");
+        QueltLog::LogError("invite link: no OneLink ID");
         answer("");
         return;
     }

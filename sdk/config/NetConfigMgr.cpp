@@ -1,5 +1,6 @@
 #include "sdk/config/NetConfigMgr.h"
 
+#include "platform/core/JsonText.h"
 #include "platform/core/Log.h"
 #include "sdk/config/QueltConfig.h"
 #include "sdk/crypto/StringCategory.h"
@@ -144,7 +145,7 @@ bool NetConfigMgr::ParseModuleConfig(const std::string& packed) {
         QueltLog::LogError("module configuration: the document does not unpack");
         return false;
     }
-    auto document = nlohmann::json::parse(*text, nullptr, false);
+    auto document = platform::ParseJson(*text);
     if (!document.is_object() || !document.contains("moduleConfigs") ||
         !document["moduleConfigs"].is_array()) {
         QueltLog::LogError("module configuration: the document is not a module list");
@@ -181,7 +182,7 @@ std::optional<std::string> NetConfigMgr::GetExtraJsonOf(const std::string& modul
 std::optional<nlohmann::json> NetConfigMgr::ModuleObject(const std::string& moduleName) {
     auto text = GetExtraJsonOf(moduleName);
     if (!text || text->empty()) return std::nullopt;
-    auto object = nlohmann::json::parse(*text, nullptr, false);
+    auto object = platform::ParseJson(*text);
     if (!object.is_object()) return std::nullopt;
     return object;
 }

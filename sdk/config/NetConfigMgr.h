@@ -4,6 +4,7 @@
 // (as the asset's switches say), then looked up by name. Main thread.
 
 #include <cstdlib>
+#include <stdexcept>
 #include <functional>
 #include <map>
 #include <optional>
@@ -12,6 +13,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/JsonText.h"
 #include "sdk/log/QueltLog.h"
 
 namespace sdk {
@@ -48,7 +50,7 @@ T NetConfigMgr::GetExtraConfigOf(const std::string& moduleName) {
     auto text = GetExtraJsonOf(moduleName);
     if (!text || text->empty()) return T{};
     try {
-        return nlohmann::json::parse(*text).get<T>();
+        return platform::ParseJsonOrThrow(*text).get<T>();
     } catch (const std::exception& e) {
         QueltLog::LogError("module " + moduleName + " does not read: " + e.what());
         return T{};
@@ -65,9 +67,14 @@ T NetConfigMgr::GetObjectConfigOf(const std::string& moduleName, const std::stri
         if constexpr (std::is_same_v<T, std::string>) {
             return text;
         } else if constexpr (std::is_same_v<T, int>) {
-            if (member.is_number()) return member.get<int>();
+            // A fraction or a number outside int's range is an error, never a silently cut or
+            // wrapped value.
+            if (member.is_number()) {
+                if (auto value = platform::JsonToInt(member)) return *value;
+                throw std::out_of_range(text + " is not a whole number inside int's range");
+            }
             std::size_t used = 0;
-            const int value = std::stoi(text, &used);
+            const int value = std::stoi(text, &used);  // throws beyond int's range
             if (used != text.size()) throw std::invalid_argument("not a whole number");
             return value;
         } else if constexpr (std::is_floating_point_v<T>) {

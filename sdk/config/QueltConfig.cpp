@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/JsonText.h"
 #include "platform/core/Log.h"
 #include "platform/services/Files.h"
 #include "sdk/crypto/EncryUtil.h"
@@ -52,7 +53,7 @@ void ReadField(const nlohmann::json& object, const char* name, T& field, std::st
 }  // namespace
 
 std::optional<QueltConfig> QueltConfig::Parse(std::string_view json, std::string_view origin) {
-    nlohmann::json object = nlohmann::json::parse(json, nullptr, false);
+    nlohmann::json object = platform::ParseJson(json);
     if (!object.is_object()) {
         platform::Log::Error(std::string(origin) + ": not a JSON object");
         return std::nullopt;

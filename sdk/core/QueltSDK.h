@@ -26,7 +26,7 @@ public:
 
     // Application keys of this many characters or fewer are refused.
     static constexpr std::size_t kMaxRefusedAppKeyLength = 7;
-    static constexpr const char* kBadAppKeyLog = "QueltSDK 初始化失败：appKey 无效";
+    static constexpr const char* kBadAppKeyLog = "QueltSDK not started: the appKey is too short";
     static constexpr const char* kInitDoneLog = "SDK 初始化成功";
     // The device language off the phone.
     static constexpr const char* kDesktopLanguage = "en";

@@ -33,10 +33,10 @@ public:
     static constexpr const char* kObjectName = "QueltSDKMgr";
     static constexpr const char* kAppsflyerObjectName = "QueltAppsflyerAdapter";
     // Log texts.
-    static constexpr const char* kConfigLog = "QueltSDK 配置：";
-    static constexpr const char* kLoginLog = "QueltSDK 开始登录";
-    static constexpr const char* kUserInfoLog = "QueltSDK 用户信息：";
-    static constexpr const char* kNoAfKeyLog = "AppsFlyer 未配置 afDevKey，不启动";
+    static constexpr const char* kConfigLog = "QueltSDK configuration: ";
+    static constexpr const char* kLoginLog = "QueltSDK logging in";
+    static constexpr const char* kUserInfoLog = "QueltSDK user record: ";
+    static constexpr const char* kNoAfKeyLog = "AppsFlyer has no afDevKey configured; not started";
     // The attribution event after login: this prefix and the register days.
     static constexpr const char* kRegisterDaysEventPrefix = "af_register_day_";
     // The server clock at login is kept to whole seconds.

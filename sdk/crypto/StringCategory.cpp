@@ -3,11 +3,10 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
-#include <regex>
 #include <stdexcept>
 
-#include "platform/core/Log.h"
 #include "platform/services/Crypto.h"
+#include "sdk/log/QueltLog.h"
 
 namespace sdk {
 namespace {
@@ -97,7 +96,7 @@ std::optional<std::string> StringCategory::TryDecompress(std::string_view s) {
     try {
         return Decompress(s, true);
     } catch (const std::exception& e) {
-        platform::Log::Error(e.what());
+        QueltLog::LogError(e.what());
         return std::nullopt;
     }
 }
@@ -133,8 +132,43 @@ bool StringCategory::IsBase64String(std::string_view s) {
 }
 
 bool StringCategory::IsEmail(std::string_view inputData) {
-    static const std::regex pattern(R"(^[A-Za-z0-9._%+\-]+@[A-Za-z0-9\-]+(\.[A-Za-z0-9\-]+)*\.[A-Za-z]{2,}$)");
-    return std::regex_match(inputData.begin(), inputData.end(), pattern);
+    // A plain scan for the common pattern local@label(.label)*.tld, the top-level label
+    // letters only and at least two of them: linear in the input, where a regex engine
+    // recurses per character and overflows the stack on long text.
+    if (inputData.size() > kMaxEmailLength) return false;
+    const std::size_t at = inputData.find('@');
+    if (at == 0 || at == std::string_view::npos) return false;
+    const auto isAlnum = [](char c) {
+        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+    };
+    const std::string_view local = inputData.substr(0, at);
+    if (!std::all_of(local.begin(), local.end(), [&](char c) {
+            return isAlnum(c) || c == '.' || c == '_' || c == '%' || c == '+' || c == '-';
+        })) {
+        return false;
+    }
+    const std::string_view domain = inputData.substr(at + 1);
+    const std::size_t lastDot = domain.rfind('.');
+    if (lastDot == std::string_view::npos) return false;
+    const std::string_view tld = domain.substr(lastDot + 1);
+    if (tld.size() < 2 || !std::all_of(tld.begin(), tld.end(), [](char c) {
+            return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+        })) {
+        return false;
+    }
+    // Every label before the top-level one: one or more of letters, digits and "-".
+    std::size_t labelLength = 0;
+    for (char c : domain.substr(0, lastDot + 1)) {
+        if (c == '.') {
+            if (labelLength == 0) return false;
+            labelLength = 0;
+        } else if (isAlnum(c) || c == '-') {
+            ++labelLength;
+        } else {
+            return false;
+        }
+    }
+    return true;
 }
 
 std::vector<int> StringCategory::SplitToIntArray(std::string_view inputData, char separator) {

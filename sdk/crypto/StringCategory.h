@@ -2,6 +2,7 @@
 // Text helpers: unpacking of packed JSON documents, MD5 and URL-safe Base64 for request
 // signing, and small checks.
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,6 +25,8 @@ public:
     // std::invalid_argument when the input is not Base64.
     static std::string URLSafe(std::string_view toEncodeAsBytes);
     static bool IsBase64String(std::string_view s);
+    // Longer addresses than the mail standard allows are refused outright.
+    static constexpr std::size_t kMaxEmailLength = 254;
     static bool IsEmail(std::string_view inputData);
     // Throws std::invalid_argument when a piece is not a whole number.
     static std::vector<int> SplitToIntArray(std::string_view inputData, char separator);

@@ -159,8 +159,10 @@ std::string Utils::NumberToUnit(std::string_view value) {
     std::size_t n = integer.size();
     std::string result;
     auto shortened = [&](std::size_t digits, const char* unit) {
-        std::string cut = integer;
-        cut.insert(n - digits, ".");
+        // Built by appending: GCC 12 at -O3 misreads an insert into the copy as an
+        // overlapping memcpy.
+        std::string cut = integer.substr(0, n - digits);
+        cut.append(".").append(integer, n - digits);
         return NumberTrimTemp(CombineFloatTemp(cut, 2)) + unit;
     };
     if (n < 4) {
@@ -170,8 +172,8 @@ std::string Utils::NumberToUnit(std::string_view value) {
     } else if (n <= 9) {
         result = shortened(6, "M");
     } else {
-        std::string cut = integer;
-        cut.insert(n - 9, ".");
+        std::string cut = integer.substr(0, n - 9);
+        cut.append(".").append(integer, n - 9);
         result = NumberToUnit(cut) + "B";
     }
     if (swapped) std::replace(result.begin(), result.end(), '.', ',');

@@ -32,6 +32,8 @@ inline constexpr const char* kQueryMethod = "GET";
 inline constexpr const char* kBodyMethod = "POST";
 inline constexpr const char* kPathSuffix = "?data=";
 inline constexpr const char* kGetSeparator = "?";  // between path and query in `method`
+// Records take it as std::string(kNewMarker): assigning the one-character literal itself
+// trips a false overlapping-copy warning of GCC 12 at -O3.
 inline constexpr const char* kNewMarker = "1";
 
 // Paths.

@@ -2,8 +2,10 @@
 
 #include <cctype>
 #include <exception>
+#include <optional>
 
 #include "platform/core/Random.h"
+#include "platform/core/JsonText.h"
 #include "platform/services/Reachability.h"
 #include "sdk/config/QueltConfig.h"
 #include "sdk/crypto/EncryUtil.h"
@@ -183,14 +185,17 @@ void HttpService::Answer(const std::string& path, const platform::HttpResponse& 
     }
 
     const std::string text = Decrypt(response.body);
-    auto parsed = nlohmann::json::parse(text, nullptr, false);
+    auto parsed = platform::ParseJson(text);
     const char* problem = nullptr;
+    std::optional<int> code;
     if (text.empty()) {
         problem = "the answer is empty";
+    } else if (platform::JsonNestingDepth(text) > platform::kMaxJsonDepth) {
+        problem = "the answer is nested too deeply";
     } else if (parsed.is_discarded() || !parsed.is_object()) {
         problem = "the answer is not a JSON object";
-    } else if (!parsed.contains("code") || !parsed["code"].is_number_integer()) {
-        problem = "the answer has no integer code";
+    } else if (code = IntIn(parsed, "code"); !code) {
+        problem = "the answer has no integer code in range";
     }
     if (problem) {
         QueltLog::LogError("request " + path + ": " + problem + ": " + LogMask::Json(text));
@@ -198,12 +203,11 @@ void HttpService::Answer(const std::string& path, const platform::HttpResponse& 
         return;
     }
 
-    const int code = parsed["code"].get<int>();
     const std::string msg = TextOf(parsed, "msg");
-    if (code != 0) {
-        QueltLog::LogError("request " + path + " answered code " + std::to_string(code) + ": " +
+    if (*code != 0) {
+        QueltLog::LogError("request " + path + " answered code " + std::to_string(*code) + ": " +
                            LogMask::Json(text));
-        done({false, code, msg, std::move(parsed)});
+        done({false, *code, msg, std::move(parsed)});
         return;
     }
     QueltLog::Log("answer " + path + " " + LogMask::Json(text));

@@ -128,9 +128,11 @@ protected:
         };
     }
 
-private:
+    // The answer step: exactly one call of done, whatever the response holds.
     void Answer(const std::string& path, const platform::HttpResponse& response,
                 const OutcomeHandler& done);
+
+private:
     std::shared_ptr<bool> alive_;  // completions of a service that is gone are dropped
 };
 

@@ -1,9 +1,12 @@
 #pragma once
 // What every back-end answer carries: `code` 0 on success, and a message.
 
+#include <optional>
 #include <string>
 
 #include <nlohmann/json.hpp>
+
+#include "platform/core/JsonText.h"
 
 namespace sdk {
 
@@ -29,10 +32,13 @@ inline std::string TextOf(const nlohmann::json& j, const char* name) {
     if (it == j.end() || it->is_null()) return {};
     return it->is_string() ? it->get<std::string>() : it->dump();
 }
-inline int IntOf(const nlohmann::json& j, const char* name) {
+// The member as an int when it is a whole JSON number inside int's range; none when it is
+// missing, of another type, a fraction, or too large.
+inline std::optional<int> IntIn(const nlohmann::json& j, const char* name) {
     auto it = j.find(name);
-    if (it == j.end() || !it->is_number_integer()) return 0;
-    return it->get<int>();
+    if (it == j.end()) return std::nullopt;
+    return platform::JsonToInt(*it);
 }
+inline int IntOf(const nlohmann::json& j, const char* name) { return IntIn(j, name).value_or(0); }
 
 }  // namespace sdk

@@ -54,7 +54,7 @@ LoginRequestBean HttpFYR::BuildLoginRequest() const {
     request.deviceNumber = QueltDeviceMgr::imei();
     request.timezone = TimezoneText();
     request.method = kLoginMethod;
-    request.new_ = backend::kNewMarker;
+    request.new_ = std::string(backend::kNewMarker);
     return request;
 }
 
@@ -121,7 +121,7 @@ void HttpFYR::AddNotification(const std::string& uniqueId, float delay, const st
     request.uniqueID = NotificationId(uniqueId);
     request.pushData = data;  // empty text, never null, when there is none
     request.method = kNotificationMethod;
-    request.new_ = backend::kNewMarker;
+    request.new_ = std::string(backend::kNewMarker);
     SendRequest<FYRResponse>(request, backend::kPathFbAdd,
                              [done](bool success, const FYRResponse& answer) {
                                  if (done) done(success, answer.msg);
@@ -152,7 +152,7 @@ void HttpFYR::RequestMicroWithdraw(int assetsType, const std::string& paymentTyp
     request.disanfangzhanghuleixing = disanfangzhanghuleixing;
     request.gerenshibiehao = gerenshibiehao;
     request.method = kWithdrawMethod;
-    request.new_ = backend::kNewMarker;
+    request.new_ = std::string(backend::kNewMarker);
     SendRequest<BaseResponseBean>(request, backend::kPathWithdraw,
                                   [act](bool success, const BaseResponseBean&) {
                                       if (act) act(success);

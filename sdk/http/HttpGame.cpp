@@ -25,7 +25,7 @@ GameConfigRequestBean HttpGame::BuildConfigRequest(const std::string& bizCodes) 
     request.bizCode = bizCodes;
     request.site_id = info.channelGroup;
     request.method = kGameConfigMethod;
-    request.new_ = backend::kNewMarker;
+    request.new_ = std::string(backend::kNewMarker);
     return request;
 }
 

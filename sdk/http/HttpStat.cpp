@@ -27,7 +27,7 @@ void HttpStat::Init() {
 
 void HttpStat::SendEvent(BigData body, std::function<void(bool)> done) {
     body.method = kStatMethod;
-    body.new_ = backend::kNewMarker;
+    body.new_ = std::string(backend::kNewMarker);
     SendRequest<BaseResponseBean>(body, StatPath, [done](bool success, const BaseResponseBean&) {
         if (done) done(success);
     });

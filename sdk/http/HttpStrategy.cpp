@@ -64,7 +64,7 @@ TolmRequestBean HttpStrategy::BuildStrategyRequest(const std::string& bizCodes) 
     request.model = QueltDeviceMgr::deviceModel();
     request.yuyan = QueltDeviceMgr::language();
     request.method = kStrategyMethod;
-    request.new_ = backend::kNewMarker;
+    request.new_ = std::string(backend::kNewMarker);
     return request;
 }
 

@@ -12,8 +12,9 @@ namespace sdk {
 
 class LogMask {
 public:
-    // JSON text with the values of the sensitive members masked, at any depth; other text
-    // comes back unchanged.
+    // JSON text with the values of the sensitive members masked, at any depth, also inside
+    // "name=value&..." texts; other text comes back with such pairs masked. Text nested
+    // too deeply to walk safely is replaced by a note of its size.
     static std::string Json(std::string_view text);
     // "name: value" lines joined by ", ", secrets masked.
     static std::string Headers(const std::vector<platform::HttpHeader>& headers);

@@ -79,7 +79,7 @@ void QueltFirebaseAdapter::OnDependencyChecked(platform::DependencyStatus result
     if (result == platform::DependencyStatus::Available) {
         InitializeFirebase();
     } else {
-        QueltLog::LogError(std::string("Firebase 依赖不可用：") + platform::DependencyStatusName(result));
+        QueltLog::LogError(std::string("Firebase dependencies not available: ") + platform::DependencyStatusName(result));
     }
 }
 
@@ -100,12 +100,12 @@ void QueltFirebaseAdapter::InitializeFirebase() {
     vendor.SetTokenReceivedHandler([this, life](const std::string& token) {
         if (Alive(life)) OnTokenReceived(token);
     });
-    vendor.SubscribeToTopic(topic, [](const platform::TaskOutcome& task) { LogTaskResult(task, "订阅主题"); });
-    QueltLog::Log("Firebase 初始化完成");
+    vendor.SubscribeToTopic(topic, [](const platform::TaskOutcome& task) { LogTaskResult(task, "subscribe to topic"); });
+    QueltLog::Log("Firebase initialised");
     auto& store = platform::KeyValueStore::Default();
     if (!store.HasKey(kPermissionAskedKey)) {
         store.SetInt(kPermissionAskedKey, 1);
-        vendor.RequestPermission([](const platform::TaskOutcome& task) { LogTaskResult(task, "请求通知权限"); });
+        vendor.RequestPermission([](const platform::TaskOutcome& task) { LogTaskResult(task, "request notification permission"); });
     }
     isFirebaseInitialized = true;
     if (conversionPending) OnConversionFinished(QueltAppsflyerAdapter::conversionInfo());
@@ -115,18 +115,18 @@ void QueltFirebaseAdapter::InitializeFirebase() {
 bool QueltFirebaseAdapter::LogTaskResult(const platform::TaskOutcome& task, const std::string& operation) {
     using State = platform::TaskOutcome::State;
     if (task.state == State::Canceled) {
-        QueltLog::Log(operation + " 已取消");
+        QueltLog::Log(operation + " cancelled");
         return false;
     }
     if (task.state == State::Faulted) {
-        QueltLog::Log(operation + " 出错");
+        QueltLog::Log(operation + " failed");
         for (auto& error : task.errors) {
-            std::string line = error.messagingErrorCode ? "错误码 " + std::to_string(*error.messagingErrorCode) + "：" : "";
+            std::string line = error.messagingErrorCode ? "error code " + std::to_string(*error.messagingErrorCode) + ": " : "";
             QueltLog::Log(line + error.message);
         }
         return false;
     }
-    QueltLog::Log(operation + " 完成");
+    QueltLog::Log(operation + " done");
     return true;
 }
 
@@ -142,11 +142,11 @@ void QueltFirebaseAdapter::ToggleTokenOnInit() {
     auto& vendor = Vendor();
     bool enabled = !vendor.TokenRegistrationOnInitEnabled();
     vendor.SetTokenRegistrationOnInitEnabled(enabled);
-    QueltLog::Log(std::string("启动时自动注册推送令牌：") + (enabled ? "开" : "关"));
+    QueltLog::Log(std::string("auto-register the messaging token at start: ") + (enabled ? "on" : "off"));
 }
 
 void QueltFirebaseAdapter::OnTokenReceived(const std::string& token) {
-    QueltLog::Log("收到推送令牌：" + Masked(token));
+    QueltLog::Log("messaging token received: " + Masked(token));
     SaveCachedToken(token);
     HttpFYR* fyr = HttpFYR::Instance();
     if (fyr) fyr->firebaseToken = token;
@@ -156,16 +156,16 @@ void QueltFirebaseAdapter::OnTokenReceived(const std::string& token) {
 }
 
 void QueltFirebaseAdapter::OnMessageReceived(const platform::MessagingMessage& message) {
-    QueltLog::Log("收到推送消息");
+    QueltLog::Log("message received");
     if (message.notification) {
-        QueltLog::Log("标题：" + message.notification->title);
-        QueltLog::Log("内容：" + message.notification->body);
+        QueltLog::Log("title: " + message.notification->title);
+        QueltLog::Log("body: " + message.notification->body);
         Events::OnFirebaseMessageReceived(message.notification->title, message.notification->body);
     }
-    if (!message.from.empty()) QueltLog::Log("来自：" + message.from);
-    if (!message.link.empty()) QueltLog::Log("链接：" + message.link);
+    if (!message.from.empty()) QueltLog::Log("from: " + message.from);
+    if (!message.link.empty()) QueltLog::Log("link: " + message.link);
     if (!message.data.empty()) {
-        QueltLog::Log("消息数据：");
+        QueltLog::Log("message data:");
         for (auto& pair : message.data) Events::OnFirebaseReceivedKV(pair);
     }
     if (message.notificationOpened) {

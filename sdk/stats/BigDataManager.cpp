@@ -5,6 +5,7 @@
 #include <exception>
 #include <system_error>
 
+#include "platform/core/JsonText.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/services/Files.h"
@@ -164,12 +165,12 @@ void BigDataManager::Send(BigData body, std::function<void(bool)> done) {
 
 std::string BigDataManager::InfoWithStrategy(const std::string& info) const {
     if (!info.empty()) {
-        auto object = nlohmann::json::parse(info, nullptr, false);
+        auto object = platform::ParseJson(info);
         if (object.is_object()) {
             object[BigDataFormat::kStrategyMember] = strategyId;
             return object.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
         }
-        QueltLog::LogError("统计事件参数不是 JSON 对象，已忽略：" + info);
+        QueltLog::LogError("statistics event parameters are not a JSON object; ignored: " + info);
     }
     // A one-member object; the id is escaped, it comes from the strategy answer.
     std::string out = std::string("{\"") + BigDataFormat::kStrategyMember + "\":";
@@ -251,7 +252,7 @@ void BigDataManager::BuildAndSend(const BigDataSaveData& event, bool immediate) 
         Send(Body(BigDataFormat::kEventTable, BigDataFormat::kEventVersion, line),
              [this, record, line](bool success) {
                  if (success) {
-                     QueltLog::LogSerialize("统计事件已上报：", record);
+                     QueltLog::LogSerialize("statistics event sent: ", record);
                      return;
                  }
                  pendingLogs.push_back(BigDataFinalData{line, BigDataFormat::PendingDateNow(), 1});
@@ -260,7 +261,7 @@ void BigDataManager::BuildAndSend(const BigDataSaveData& event, bool immediate) 
         return;
     }
     pendingLogs.push_back(BigDataFinalData{std::move(line), BigDataFormat::PendingDateNow(), 0});
-    QueltLog::LogSerialize("统计事件已入队：", record);
+    QueltLog::LogSerialize("statistics event queued: ", record);
 }
 
 // --- device line
@@ -273,11 +274,11 @@ void BigDataManager::SendUserInfo(const std::string& userId) {
             if (QueltLog::IsOn()) {
                 nlohmann::ordered_json json;
                 to_json(json, body);
-                QueltLog::Log("设备信息已上报：" + json.dump());
+                QueltLog::Log("device line sent: " + json.dump());
             }
             return;
         }
-        QueltLog::LogWarning("设备信息上报失败，稍后重试");
+        QueltLog::LogWarning("device line not sent; retrying later");
         After(BigDataFormat::kUserInfoRetrySeconds, [userId](BigDataManager& m) { m.SendUserInfo(userId); });
     });
 }
@@ -307,7 +308,7 @@ void BigDataManager::Flush() {
             SavePending();
             return;
         }
-        QueltLog::LogWarning("统计批量上报失败，" + std::to_string(n) + " 条稍后重试");
+        QueltLog::LogWarning("statistics batch not sent, " + std::to_string(n) + " lines retried later");
         try {
             DateTime now = DateTime::UtcNow();
             for (std::size_t i = n; i-- > 0;) {
@@ -322,7 +323,7 @@ void BigDataManager::Flush() {
             }
             SavePending();
         } catch (const std::exception& e) {
-            QueltLog::LogError(std::string("统计重试处理出错：") + e.what());
+            QueltLog::LogError(std::string("statistics retry failed: ") + e.what());
         }
     });
 }
@@ -377,9 +378,9 @@ void BigDataManager::SavePending() {
         // A new file beside the old one, renamed over it: a crash mid-save leaves the
         // old lines or the new ones, never none.
         if (!platform::Files::WriteAtomic(PendingFilePath(), content))
-            QueltLog::LogError("统计离线文件保存失败");
+            QueltLog::LogError("statistics offline file not saved");
     } catch (const std::exception& e) {
-        QueltLog::LogError(std::string("统计离线文件保存失败：") + e.what());
+        QueltLog::LogError(std::string("statistics offline file not saved: ") + e.what());
     }
 }
 
@@ -391,13 +392,13 @@ void BigDataManager::LoadPending() {
     bool damaged = !content;
     if (content) {
         while (!content->empty() && (content->back() == '\n' || content->back() == '\r')) content->pop_back();
-        auto list = nlohmann::json::parse(EncryUtil::DecrypData(*content, "", EncryUtil::EntryType::AES), nullptr, false);
+        auto list = platform::ParseJson(EncryUtil::DecrypData(*content, "", EncryUtil::EntryType::AES));
         if (list.is_array()) {
             for (auto& element : list) {
                 try {
                     pendingLogs.push_back(element.get<BigDataFinalData>());
                 } catch (const std::exception& e) {
-                    QueltLog::LogError(std::string("统计离线记录无效，已跳过：") + e.what());
+                    QueltLog::LogError(std::string("statistics offline record does not read; skipped: ") + e.what());
                 }
             }
         } else {
@@ -406,7 +407,7 @@ void BigDataManager::LoadPending() {
     }
     if (damaged) {
         // Kept aside rather than overwritten by the next save.
-        platform::Log::Error("统计离线文件无法读取，已另存：" + path.string() + ".damaged");
+        QueltLog::LogError("statistics offline file does not read; kept aside as " + path.string() + ".damaged");
         std::error_code ec;
         std::filesystem::rename(path, path.string() + ".damaged", ec);
     }

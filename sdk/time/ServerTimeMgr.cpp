@@ -6,6 +6,9 @@
 #include <ctime>
 #include <limits>
 #include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
 
 #include "platform/core/Clock.h"
 #include "sdk/log/QueltLog.h"
@@ -25,6 +28,32 @@ State& TheState() {
     return s;
 }
 
+// Exactly "yyyy-MM-dd HH:mm:ss" (kServerTimeFormat): digits where digits stand, no blank
+// before or after, year from 1, a real day of its month, hours to 23, minutes and seconds
+// to 59. A library parse would take a leading blank, a leap second or year 0.
+struct TimeParts {
+    int year, month, day, hour, minute, second;
+};
+std::optional<TimeParts> ParseServerTime(std::string_view text) {
+    static constexpr std::string_view kShape = "dddd-dd-dd dd:dd:dd";
+    if (text.size() != kShape.size()) return std::nullopt;
+    for (std::size_t i = 0; i < kShape.size(); ++i) {
+        const bool digit = text[i] >= '0' && text[i] <= '9';
+        if (kShape[i] == 'd' ? !digit : text[i] != kShape[i]) return std::nullopt;
+    }
+    const auto number = [&](std::size_t at, std::size_t length) {
+        int value = 0;
+        for (std::size_t i = at; i < at + length; ++i) value = value * 10 + (text[i] - '0');
+        return value;
+    };
+    TimeParts p{number(0, 4), number(5, 2), number(8, 2), number(11, 2), number(14, 2), number(17, 2)};
+    const std::chrono::year_month_day date{std::chrono::year{p.year},
+                                           std::chrono::month{static_cast<unsigned>(p.month)},
+                                           std::chrono::day{static_cast<unsigned>(p.day)}};
+    if (p.year < 1 || !date.ok() || p.hour > 23 || p.minute > 59 || p.second > 59) return std::nullopt;
+    return p;
+}
+
 }  // namespace
 
 double ServerTimeMgr::RealtimeSinceStartup() {
@@ -38,22 +67,15 @@ double ServerTimeMgr::RealtimeSinceStartup() {
 }
 
 bool ServerTimeMgr::SetServerNow(std::string_view text) {
-    std::tm parts{};
-    std::string copy(text);
-    const char* end = strptime(copy.c_str(), kServerTimeFormat, &parts);
-    if (!end || *end != '\0' || copy.size() != 19) {
-        QueltLog::LogError("ServerTimeMgr: the server time \"" + copy + "\" is not in the expected form; keeping the previous time");
+    const std::string copy(text);
+    const auto parts = ParseServerTime(text);
+    if (!parts) {
+        QueltLog::LogError("ServerTimeMgr: the server time \"" + copy +
+                           "\" is not a date in the expected form; keeping the previous time");
         return false;
     }
-    int year = parts.tm_year + 1900, month = parts.tm_mon + 1, day = parts.tm_mday;
-    if (!std::chrono::year_month_day{std::chrono::year{year}, std::chrono::month{static_cast<unsigned>(month)},
-                                     std::chrono::day{static_cast<unsigned>(day)}}
-             .ok()) {
-        QueltLog::LogError("ServerTimeMgr: the server time \"" + copy + "\" is no date; keeping the previous time");
-        return false;
-    }
-    DateTime server = DateTime::FromParts(parts.tm_year + 1900, parts.tm_mon + 1, parts.tm_mday, parts.tm_hour,
-                                          parts.tm_min, parts.tm_sec);
+    DateTime server = DateTime::FromParts(parts->year, parts->month, parts->day, parts->hour,
+                                          parts->minute, parts->second);
     double seconds = static_cast<double>((server.ticks - DateTime::kUnixEpochTicks) / DateTime::kTicksPerSecond);
     double now = RealtimeSinceStartup();
     std::lock_guard lock(TheState().mutex);

@@ -82,6 +82,16 @@ TEST_F(Failures, ScriptedAnswersEndInOneCompletionEach) {
         {"empty body", {{"form", "empty"}}, false, sdk::HttpService::kInvalidAnswerCode},
         {"JSON that is not an object", {{"form", "raw"}, {"body", "[0]"}}, false,
          sdk::HttpService::kInvalidAnswerCode},
+        // get<int>() would wrap these to 0, a success.
+        {"code 2^32", {{"code", 4294967296LL}}, false, sdk::HttpService::kInvalidAnswerCode},
+        {"code -2^32", {{"code", -4294967296LL}}, false, sdk::HttpService::kInvalidAnswerCode},
+        {"code with a fraction", {{"code", 0.5}}, false, sdk::HttpService::kInvalidAnswerCode},
+        {"code in floating form", {{"form", "raw"}, {"body", R"({"code": 0.0})"}}, true, 0},
+        // Far under the size cap, deep enough to overflow any recursion over it.
+        {"answer nested 100000 levels",
+         {{"form", "raw"},
+          {"body", R"({"code":0,"data":)" + std::string(100000, '[') + std::string(100000, ']') + "}"}},
+         false, sdk::HttpService::kInvalidAnswerCode},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

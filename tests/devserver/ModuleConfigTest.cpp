@@ -32,7 +32,9 @@ protected:
         nlohmann::json list = nlohmann::json::array();
         int n = 0;
         for (const auto& packed : packedDocuments) {
-            list.push_back({{"vid", "v" + std::to_string(++n)},
+            std::string vid = "v";
+            vid += std::to_string(++n);
+            list.push_back({{"vid", vid},
                             {"fields", {{{"fkey", backend::kModuleStrategyKey}, {"fvalue", packed}}}}});
         }
         server->Script({{"path", backend::kPathStrategy}, {"data", list}});

@@ -117,7 +117,7 @@ TEST_F(Statistics, TheDeviceLineArrivesWithItsFortyFiveFields) {
     EXPECT_EQ(fields[39], "spring");
     EXPECT_EQ(fields[40], info.conversionData);
     Settle();
-    EXPECT_FALSE(log.Contains("设备信息上报失败"));  // the back-end took it: no retry
+    EXPECT_FALSE(log.Contains("device line not sent"));  // the back-end took it: no retry
 }
 
 TEST_F(Statistics, TheFirstConversionChannelTravelsInEveryLaterRequest) {
@@ -149,6 +149,7 @@ TEST_F(Statistics, AMessagingTokenReachesTheAccountServiceRightAfterLoginOrAtOnc
     engine.StepFrames(3, 0.02);
     ASSERT_TRUE(sdk::QueltFirebaseAdapter::isFirebaseInitialized);
 
+    platform::LogCapture log;
     messaging->DeliverToken("token-before-login");
     engine.StepFrames(2, 0.02);
     Settle();
@@ -166,4 +167,8 @@ TEST_F(Statistics, AMessagingTokenReachesTheAccountServiceRightAfterLoginOrAtOnc
     messaging->DeliverToken("token-after-login");
     ASSERT_TRUE(Drive([&] { return ReceivedOn(backend::kPathFbRefresh).size() == 2; }));
     EXPECT_EQ(ReceivedOn(backend::kPathFbRefresh)[1]["json"]["fbToken"], "token-after-login");
+    // Masked in every logged request, also where `method` carries it as a query.
+    EXPECT_TRUE(log.Contains("fbToken"));
+    EXPECT_FALSE(log.Contains("token-before-login"));
+    EXPECT_FALSE(log.Contains("token-after-login"));
 }

@@ -130,7 +130,6 @@ TEST_F(EncryptedPrefsTest, SameNameSameStoredKeyAndRewritesReplace) {
 }
 
 TEST_F(EncryptedPrefsTest, UndecodableEntriesGiveTheDefaultAndStayAsTheyAre) {
-    const std::string key = EncryptedPrefs::StoredKey("Level");
     EncryptedPrefs::SetString("Name", "text");
     const std::string stringEntry = Store().GetString(EncryptedPrefs::StoredKey("Name"));
     struct Case {
@@ -145,10 +144,16 @@ TEST_F(EncryptedPrefsTest, UndecodableEntriesGiveTheDefaultAndStayAsTheyAre) {
         {"inner text not Base64", "1" + ValueCipher::Encrypt("%%%")},
     };
     for (auto& c : cases) {
+        const std::string name = std::string("Level ") + c.what;
+        const std::string key = EncryptedPrefs::StoredKey(name);
         Store().SetString(key, c.stored);
         platform::LogCapture capture;
-        EXPECT_EQ(EncryptedPrefs::GetInt("Level", 77), 77) << c.what;
-        EXPECT_FALSE(capture.Lines().empty()) << c.what;
+        EXPECT_EQ(EncryptedPrefs::GetInt(name, 77), 77) << c.what;
+        EXPECT_TRUE(capture.Contains(platform::LogLevel::Error, name)) << c.what;
+        // Logged once per key and run, not on every read.
+        capture.Clear();
+        EXPECT_EQ(EncryptedPrefs::GetInt(name, 77), 77) << c.what;
+        EXPECT_TRUE(capture.Lines().empty()) << c.what;
         EXPECT_EQ(Store().GetString(key), c.stored) << c.what;
     }
     // Damaged objects, dates and enum names alike.
@@ -163,6 +168,50 @@ TEST_F(EncryptedPrefsTest, UndecodableEntriesGiveTheDefaultAndStayAsTheyAre) {
     EXPECT_EQ(EncryptedPrefs::GetEnum("CurSelectType", framework::PropType::Remove), framework::PropType::Remove);
     EXPECT_TRUE(capture.Contains(platform::LogLevel::Error, "CurSelectType"));
     EXPECT_EQ(Store().GetString("CurSelectType"), "PayPa\x01");
+}
+
+TEST_F(EncryptedPrefsTest, AnUnreadableEntryIsSetAsideBeforeItIsReplaced) {
+    // A damaged one-character type tag, an entry that does not decrypt, text that is not
+    // the JSON asked for: each survives the next write under "<key>_unreadable".
+    EncryptedPrefs::SetString("Currency", R"({"0": 12.5})");
+    const std::string intact = Store().GetString(EncryptedPrefs::StoredKey("Currency"));
+    const std::string damagedTag = "7" + intact.substr(1);
+    Store().SetString(EncryptedPrefs::StoredKey("Currency"), damagedTag);
+    EXPECT_EQ(EncryptedPrefs::GetString("Currency", "none"), "none");
+    EncryptedPrefs::SetString("Currency", R"({"0": 1})");
+    EXPECT_EQ(Store().GetString(EncryptedPrefs::StoredKey("Currency_unreadable")), damagedTag);
+
+    // Written over without a read first: the write looks before it replaces.
+    Store().SetString(EncryptedPrefs::StoredKey("Level"), "1garbage");
+    EncryptedPrefs::SetInt("Level", 3);
+    EXPECT_EQ(Store().GetString(EncryptedPrefs::StoredKey("Level_unreadable")), "1garbage");
+    EXPECT_EQ(EncryptedPrefs::GetInt("Level"), 3);
+
+    // Text that decrypts but is no JSON of the type: the copy still reads back as text.
+    EncryptedPrefs::SetString("obj", "{not json");
+    EXPECT_EQ(EncryptedPrefs::GetObject<Record>("obj", Record{3}).level, 3);
+    EncryptedPrefs::SetObject("obj", Record{5});
+    EXPECT_EQ(EncryptedPrefs::GetString("obj_unreadable"), "{not json");
+
+    // An enum name that names no member, a plain entry.
+    Store().SetString("CurSelectType", "PayPa\x01");
+    EXPECT_EQ(EncryptedPrefs::GetEnum("CurSelectType", framework::PropType::Remove), framework::PropType::Remove);
+    EncryptedPrefs::SetEnum("CurSelectType", framework::PropType::Back);
+    EXPECT_EQ(Store().GetString("CurSelectType_unreadable"), "PayPa\x01");
+
+    // In a later run, a second damaged value never replaces the first copy.
+    Reopen();
+    EncryptedPrefs::UseStore(nullptr);
+    Store().SetString(EncryptedPrefs::StoredKey("Currency"), "2damaged again");
+    (void)EncryptedPrefs::GetString("Currency");
+    EncryptedPrefs::SetString("Currency", "{}");
+    EXPECT_EQ(Store().GetString(EncryptedPrefs::StoredKey("Currency_unreadable")), damagedTag);
+    EXPECT_EQ(Store().GetString(EncryptedPrefs::StoredKey("Currency_unreadable_2")), "2damaged again");
+
+    // A readable entry is replaced with no copy.
+    EncryptedPrefs::SetInt("Fine", 1);
+    EncryptedPrefs::SetInt("Fine", 2);
+    EXPECT_FALSE(Store().HasKey(EncryptedPrefs::StoredKey("Fine_unreadable")));
 }
 
 TEST_F(EncryptedPrefsTest, PlainBoolAndDecryptAnyItem) {

@@ -121,6 +121,22 @@ TEST_F(CurrencyManagerTest, DamagedStoredTablesAreLoggedAndNotLost) {
     EXPECT_EQ(EncryptedPrefs::GetString("Currency_unreadable"), "[1, 2");
 }
 
+TEST_F(CurrencyManagerTest, ABalanceWithADamagedTypeTagSurvivesACredit) {
+    CurrencyManager::AddCurrency(0, 12.5);
+    const std::string balanceKey = EncryptedPrefs::StoredKey(CurrencyManager::kBalanceKey);
+    const std::string damaged = std::string("9").append(store.Raw().GetString(balanceKey), 1);
+    store.Raw().SetString(balanceKey, damaged);
+    Restart();
+    platform::LogCapture log;
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(CurrencyManager::GetBalance(0), 0);
+    CurrencyManager::AddCurrency(0, 1);
+    EXPECT_EQ(store.Raw().GetString(EncryptedPrefs::StoredKey("Currency_unreadable")), damaged);
+    EXPECT_DOUBLE_EQ(CurrencyManager::GetBalance(0), 1);
+    int lines = 0;
+    for (const auto& line : log.Lines()) lines += line.text.find("\"Currency\"") != std::string::npos;
+    EXPECT_EQ(lines, 2);  // the fault once, and where its value went
+}
+
 TEST_F(CurrencyManagerTest, ExchangeGoesByLanguageThenCountryThenFirst) {
     struct Case {
         const char* language;

@@ -114,7 +114,7 @@ TEST_F(AttributionTest, AStoredRecordThatDoesNotReadCountsAsUnattributed) {
     Store().SetString(Adapter::kInfoKey, "{broken");
     EXPECT_TRUE(Adapter::conversionInfo().NeedsConversionData());
     EXPECT_EQ(Adapter::conversionInfo().channel, AFConversionInfo::kPendingChannel);
-    EXPECT_TRUE(log.Contains(platform::LogLevel::Error, "归因"));
+    EXPECT_TRUE(log.Contains(platform::LogLevel::Error, "conversion"));
 }
 
 TEST_F(AttributionTest, NoticesFromTheSdkReachTheAdapterOnTheMainThread) {

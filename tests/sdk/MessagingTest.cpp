@@ -93,7 +93,7 @@ TEST_F(MessagingTest, FailedTasksAreLoggedAndChangeNothingElse) {
     EXPECT_TRUE(log.Contains("12"));
     EXPECT_TRUE(log.Contains("topic refused"));
     EXPECT_TRUE(log.Contains("plain"));
-    EXPECT_TRUE(log.Contains("已取消"));
+    EXPECT_TRUE(log.Contains(" cancelled"));
 }
 
 TEST_F(MessagingTest, ATokenIsCachedSetMaskedInTheLogAndRaised) {

@@ -32,9 +32,15 @@ TEST(ServerTimeMgr, MalformedServerTimeKeepsThePreviousAnchor) {
     ServerTimeMgr::Reset();
     ASSERT_TRUE(ServerTimeMgr::SetServerNow("2024-05-01 12:00:00"));
     for (const char* bad : {"", "2024-05-01", "2024/05/01 12:00:00", "2024-02-31 00:00:00", "2024-05-01 12:00:00x",
-                            "1714521600"})
+                            "1714521600", " 2024-05-01 12:00:00", "2024-05-01 12:00:00 ", "2024-05-01 12:00:60",
+                            "2024-05-01 12:00:61", "2024-05-01 12:60:00", "2024-05-01 24:00:00", "0000-01-01 00:00:00",
+                            "2024-5-01 12:00:00", "2024-05-01  2:00:00", "+024-05-01 12:00:00", "2023-02-29 00:00:00"})
         EXPECT_FALSE(ServerTimeMgr::SetServerNow(bad)) << bad;
     EXPECT_EQ(ServerTimeMgr::GetRealDateTime(), DateTime::FromParts(2024, 5, 1, 12));
+    // The edges of the form itself.
+    ASSERT_TRUE(ServerTimeMgr::SetServerNow("2024-02-29 23:59:59"));
+    EXPECT_EQ(ServerTimeMgr::GetRealDateTime(), DateTime::FromParts(2024, 2, 29, 23, 59, 59));
+    EXPECT_TRUE(ServerTimeMgr::SetServerNow("0001-01-01 00:00:00"));
     ServerTimeMgr::Reset();
 }
 

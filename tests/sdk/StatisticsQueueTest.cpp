@@ -139,7 +139,7 @@ TEST_F(StatisticsQueue, PendingLinesGoOutInBatchesOfAtMost100EveryThirtySeconds)
         EXPECT_EQ(uploads[0].body.versioncode, 13);
         for (auto& line : lines) {
             EXPECT_EQ(Fields(line).size(), 29u);
-            EXPECT_EQ(EventName(line), "e" + std::to_string(next++));
+            EXPECT_EQ(EventName(line), std::string("e").append(std::to_string(next++)));
         }
         AnswerAll(true);
     }

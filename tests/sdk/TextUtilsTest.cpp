@@ -42,9 +42,16 @@ TEST(StringCategory, Checks) {
     // Answers that carry the module document run to tens of kilobytes.
     EXPECT_TRUE(StringCategory::IsBase64String(std::string(400000, 'A')));
     EXPECT_FALSE(StringCategory::IsBase64String(std::string(399999, 'A') + "!"));
-    EXPECT_TRUE(StringCategory::IsEmail("player.one+x@mail.example.com"));
-    EXPECT_FALSE(StringCategory::IsEmail("player@"));
-    EXPECT_FALSE(StringCategory::IsEmail("no at sign.com"));
+    for (const char* good : {"player.one+x@mail.example.com", "a_b%c-d@x-y.io", "A@B.CO"})
+        EXPECT_TRUE(StringCategory::IsEmail(good)) << good;
+    for (const char* bad : {"player@", "no at sign.com", "@mail.com", "a@b", "a@b.c", "a@b.c0m", "a@.com", "a@b..com",
+                            "a b@c.com", "a@b@c.com", "a@b_c.com", ""})
+        EXPECT_FALSE(StringCategory::IsEmail(bad)) << bad;
+    // Linear in the text and bounded: a long input neither overflows the stack nor passes.
+    EXPECT_FALSE(StringCategory::IsEmail(std::string(100000, 'a') + "@mail.com"));
+    EXPECT_FALSE(StringCategory::IsEmail("a@" + std::string(100000, 'b') + ".com"));
+    EXPECT_TRUE(StringCategory::IsEmail(std::string(StringCategory::kMaxEmailLength - 9, 'a') + "@mail.com"));
+    EXPECT_FALSE(StringCategory::IsEmail(std::string(StringCategory::kMaxEmailLength - 8, 'a') + "@mail.com"));
     EXPECT_EQ(StringCategory::SplitToIntArray("1,-2,30", ','), (std::vector<int>{1, -2, 30}));
     EXPECT_THROW(StringCategory::SplitToIntArray("1,x", ','), std::invalid_argument);
     EXPECT_TRUE(StringCategory::ContainsIgnoreCase("Hello World", "WORLD"));

@@ -37,7 +37,7 @@ ArrangeSettings Grid(int x, int y, int z, SortBy sortBy = SortBy::SELECTION) {
 
 TEST_F(ArrangeTest, GridCellsFillInPriorityOrder) {
     Selection six;
-    for (int i = 0; i < 6; ++i) six.push_back(Point("p" + std::to_string(i), {float(i), 0, 0}));
+    for (int i = 0; i < 6; ++i) six.push_back(Point(std::string("p").append(std::to_string(i)), {float(i), 0, 0}));
     struct Case {
         const char* name;
         ArrangeSettings settings;

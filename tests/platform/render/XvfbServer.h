@@ -61,14 +61,14 @@ public:
     }
 
     int Display() const { return display_; }
-    std::string DisplayName() const { return ":" + std::to_string(display_); }
+    std::string DisplayName() const { return std::string(":").append(std::to_string(display_)); }
 
 private:
     bool TryStart(const std::string& program, int display, const std::string& screen) {
         int fds[2];
         if (pipe(fds) != 0) return false;
         fcntl(fds[0], F_SETFD, FD_CLOEXEC);
-        std::vector<std::string> args{program, ":" + std::to_string(display), "-screen", "0", screen,
+        std::vector<std::string> args{program, std::string(":").append(std::to_string(display)), "-screen", "0", screen,
                                       "-nolisten", "tcp", "-ac", "-displayfd", std::to_string(fds[1])};
         std::vector<char*> argv;
         for (auto& a : args) argv.push_back(a.data());

@@ -128,7 +128,7 @@ TEST_F(KeyValueStoreTest, KilledWriterLeavesASoundStore) {
                     store->SetFloat("pair_b", static_cast<float>(i));
                 });
             } else {
-                store->SetString("k" + std::to_string(i % kKeys), "v" + std::to_string(i));
+                store->SetString(std::string("k").append(std::to_string(i % kKeys)), std::string("v").append(std::to_string(i)));
             }
             if (i == kConfirmAt) {
                 char done = 1;
@@ -150,7 +150,7 @@ TEST_F(KeyValueStoreTest, KilledWriterLeavesASoundStore) {
     EXPECT_EQ(store->IntegrityCheck(), "ok");
     for (int k = 0; k < kKeys; ++k) {
         if (k % 10 == 0) continue;  // those writes are the transactions
-        std::string key = "k" + std::to_string(k);
+        std::string key = std::string("k").append(std::to_string(k));
         std::string value = store->GetString(key, "");
         ASSERT_TRUE(value.size() > 1 && value[0] == 'v') << key << " = " << value;
         int i = std::stoi(value.substr(1));

@@ -82,7 +82,7 @@ TEST_F(DialogsTest, OnlyTheExactCodePassesAndAFailedTryKeepsIt) {
     const std::string code = v->expectedCode;
     EXPECT_EQ(store.HoldCount(VerificationCodeView::kAtlasAddress), 1);
 
-    v->codeInput->SetText(" " + code.substr(0, 3));  // a leading blank
+    v->codeInput->SetText(std::string(" ").append(code, 0, 3));  // a leading blank
     Press(v->confirmButton);
     ASSERT_EQ(host.toasts.size(), 1u);
     EXPECT_EQ(host.toasts[0].text, "Wrong verification code. Please try again.");
