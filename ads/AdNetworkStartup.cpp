@@ -64,26 +64,10 @@ void Ad::InitMax() {
 
 void Ad::OnMaxSdkInitialized(const std::shared_ptr<ThrottleConfig>& config) {
     detail::AdState& s = State();
-    auto interstitial = std::make_shared<MaxInterstitialAd>();
-    s.defaultInterstitial = interstitial;
-    interstitial->Init(config);
-    s.interstitialAds.push_back(interstitial);
-
-    auto video = std::make_shared<MaxRewardVideoAd>();
-    s.defaultRewardVideo = video;
-    video->Init(config);
-    s.rewardVideoAds.push_back(video);
-
-    auto banner = std::make_shared<MaxBannerAd>();
-    s.defaultBanner = banner;
-    banner->Init(config);
-
-    if (!config->openID.empty()) {
-        auto open = std::make_shared<MaxOpenAd>();
-        s.defaultOpenAd = open;
-        open->Init(config);
-        s.openAds.push_back(open);
-    }
+    detail::AddInstance<MaxInterstitialAd>(config, &s.interstitialAds, &s.defaultInterstitial);
+    detail::AddInstance<MaxRewardVideoAd>(config, &s.rewardVideoAds, &s.defaultRewardVideo);
+    detail::AddInstance<MaxBannerAd, iBannerAds>(config, nullptr, &s.defaultBanner);
+    if (!config->openID.empty()) detail::AddInstance<MaxOpenAd>(config, &s.openAds, &s.defaultOpenAd);
 }
 
 // --- the network strategy
@@ -158,19 +142,10 @@ void Ad::OnBigoInitialized() {
     detail::MakeDefault(*config);
 
     detail::AdState& s = State();
-    auto video = std::make_shared<BigoRewardVideoAdapter>();
-    s.defaultRewardVideo = video;
-    video->Init(config);
-    s.rewardVideoAds.push_back(video);
-
-    auto interstitial = std::make_shared<BigoInterstitialAdapter>();
-    s.defaultInterstitial = interstitial;
-    interstitial->Init(config);
-    s.interstitialAds.push_back(interstitial);
-
-    auto open = std::make_shared<BigoOpenAdapter>();
-    open->Init(config);
-    s.openAds.push_back(open);
+    detail::AddInstance<BigoRewardVideoAdapter>(config, &s.rewardVideoAds, &s.defaultRewardVideo);
+    detail::AddInstance<BigoInterstitialAdapter>(config, &s.interstitialAds, &s.defaultInterstitial);
+    // The Bigo app-open unit never becomes the default.
+    detail::AddInstance<BigoOpenAdapter>(config, &s.openAds);
 }
 
 // --- NetMarvel
@@ -178,12 +153,8 @@ void Ad::OnBigoInitialized() {
 void Ad::InitNetMarvel(const std::shared_ptr<ThrottleConfig>& record) {
     QueltLog::Log("adding NetMarvel units");
     record->isDefault = true;
-    auto video = std::make_shared<NMVideoAd>();
-    video->Init(record);
-    auto interstitial = std::make_shared<NMInterstitiaAd>();
-    interstitial->Init(record);
-    State().rewardVideoAds.push_back(video);
-    State().interstitialAds.push_back(interstitial);
+    detail::AddInstance<NMVideoAd>(record, &State().rewardVideoAds);
+    detail::AddInstance<NMInterstitiaAd>(record, &State().interstitialAds);
 }
 
 }  // namespace ads

@@ -32,6 +32,18 @@ AdState& State();
 // are never blocked).
 void MakeDefault(ThrottleConfig& config);
 
+// A new instance of T over the config: it becomes the default when a slot is given, is
+// started (Init) and joins the list when one is given.
+template <class T, class I>
+std::shared_ptr<T> AddInstance(const std::shared_ptr<ThrottleConfig>& config, std::vector<std::shared_ptr<I>>* list,
+                               std::shared_ptr<I>* defaultSlot = nullptr) {
+    auto instance = std::make_shared<T>();
+    if (defaultSlot) *defaultSlot = instance;
+    instance->Init(config);
+    if (list) list->push_back(instance);
+    return instance;
+}
+
 // The records listed under the configs member of a strategy value; throws when the value
 // does not read.
 std::vector<std::shared_ptr<ThrottleConfig>> ParseStrategyValue(const std::string& value);

@@ -78,16 +78,8 @@ void Ad::ApplyThrottleConfig(const std::string& value) {
     }
     LogRecordsWithoutRules(value);
     for (auto& record : State().throttleConfigs) {
-        if (!record->insID.empty()) {
-            auto interstitial = std::make_shared<MaxInterstitialAd>();
-            interstitial->Init(record);
-            State().interstitialAds.push_back(interstitial);
-        }
-        if (!record->videoID.empty()) {
-            auto video = std::make_shared<MaxRewardVideoAd>();
-            video->Init(record);
-            State().rewardVideoAds.push_back(video);
-        }
+        if (!record->insID.empty()) detail::AddInstance<MaxInterstitialAd>(record, &State().interstitialAds);
+        if (!record->videoID.empty()) detail::AddInstance<MaxRewardVideoAd>(record, &State().rewardVideoAds);
     }
 }
 
