@@ -18,7 +18,7 @@ bool ReadNumber(const char* text, double& out) {
 const char* AppOptions::Usage() {
     return "tiletray [--headless] [--frames N] [--step SECONDS] [--seed N] [--taps FILE]\n"
            "         [--screenshot FILE.png] [--server HOST:PORT] [--stat HOST:PORT]\n"
-           "         [--exit-when-playable] [--size WIDTHxHEIGHT]\n";
+           "         [--exit-when-playable] [--size WIDTHxHEIGHT] [--scene NAME]\n";
 }
 
 bool AppOptions::Parse(int argc, char** argv) {
@@ -63,6 +63,9 @@ bool AppOptions::Parse(int argc, char** argv) {
         } else if (a == "--stat") {
             if (!value(v)) return false;
             statUrl = v;
+        } else if (a == "--scene") {
+            if (!value(v)) return false;
+            scene = v;
         } else if (a == "--size") {
             if (!value(v)) return false;
             int w = 0, h = 0;

@@ -24,6 +24,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
+#include "sdk/analytics/Analytics.h"
+#include "sdk/core/QueltSDKMgr.h"
 #include "tests/app/GameFixture.h"
 #include "tests/platform/render/XvfbServer.h"
 
@@ -84,6 +86,14 @@ protected:
             app->Frame();
         }
         return until();
+    }
+    // A window event as the window system would send it.
+    void PushWindowEvent(SDL_WindowEventID id) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.windowID = Window().WindowId();
+        e.window.event = static_cast<Uint8>(id);
+        SDL_PushEvent(&e);
     }
     platform::Vector2 Middle(const platform::GameObject& object) const {
         auto corners = platform::ui::RectTransform::Find(object)->GetWorldCorners();
@@ -223,6 +233,57 @@ TEST_F(WindowGame, PlayRevealsTheBoardAndAClickedTileFliesIntoTheTray) {
         EXPECT_TRUE(Near(inTray, faceColour, 45)) << int(inTray.r) << "," << int(inTray.g) << "," << int(inTray.b);
         Color left = shot.Pixel(static_cast<int>(from.x) - 22, static_cast<int>(from.y) - 4);
         EXPECT_FALSE(Near(left, faceColour, 40)) << "the tile is still on the board";
+        Quit();
+    }
+    unsetenv("SDL_VIDEODRIVER");
+}
+
+TEST_F(WindowGame, MinimisingEndsTheSessionAndRestoringStartsANewOne) {
+    std::string program = testing_support::XvfbServer::Find();
+    if (program.empty()) GTEST_SKIP() << "Xvfb is not installed";
+    testing_support::XvfbServer server;
+    ASSERT_TRUE(server.Start(program, "800x1400x24")) << "Xvfb did not start";
+    setenv("DISPLAY", server.DisplayName().c_str(), 1);
+    setenv("SDL_VIDEODRIVER", "x11", 1);
+    {
+#if defined(__SANITIZE_ADDRESS__)
+        __lsan::ScopedDisabler notOurLeaks;
+#endif
+        app::AppOptions options = Headless(11);
+        options.headless = false;
+        keepAppInput = true;
+        Launch(options);
+        ASSERT_TRUE(RunUntil([] { return sdk::QueltSDKMgr::Initialised(); }));
+        Frames(2);
+        ASSERT_FALSE(app->engine().paused());
+        platform::LogCapture log;
+        auto sent = [&](const char* event) {
+            int n = 0;
+            for (auto& line : log.Lines())
+                n += line.text.find(std::string("\"event_name\":\"") + event + "\"") != std::string::npos;
+            return n;
+        };
+        const std::string firstStart = sdk::QueltSDKMgr::SessionStartMs();
+
+        // A minimise loses the focus too: one pause, one session end.
+        PushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+        PushWindowEvent(SDL_WINDOWEVENT_MINIMIZED);
+        Frames(1);
+        EXPECT_TRUE(app->engine().paused());
+        const double gameTime = app->engine().time().time;
+        Frames(3);
+        EXPECT_EQ(sent(sdk::Analytics::kSessionEndEvent), 1);
+        EXPECT_EQ(sent(sdk::Analytics::kSessionStartEvent), 0);
+        EXPECT_EQ(app->engine().time().time, gameTime) << "the game's time stands while it is away";
+
+        PushWindowEvent(SDL_WINDOWEVENT_RESTORED);
+        PushWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
+        Frames(2);
+        EXPECT_FALSE(app->engine().paused());
+        EXPECT_EQ(sent(sdk::Analytics::kSessionEndEvent), 1);
+        EXPECT_EQ(sent(sdk::Analytics::kSessionStartEvent), 1);
+        EXPECT_GE(std::stoll(sdk::QueltSDKMgr::SessionStartMs()), std::stoll(firstStart));
+        EXPECT_GT(app->engine().time().time, gameTime);
         Quit();
     }
     unsetenv("SDL_VIDEODRIVER");

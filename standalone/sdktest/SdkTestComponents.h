@@ -1,6 +1,6 @@
 #pragma once
-// Names the stand-alone utilities' components for templates. Whatever opens a scene that
-// holds them calls it first (tests in their fixtures; registering again replaces).
+// Names the SDK test scene's component for templates. Whatever opens a scene that holds
+// it calls this first (the app, tests in their fixtures; registering again replaces).
 //
 // Type names and fields:
 //   Demo  buttons {operation: button ref}: each button's click runs that operation of
@@ -10,7 +10,7 @@
 
 namespace standalone {
 
-void RegisterStandaloneComponents(
+void RegisterSdkTestComponents(
     platform::ComponentRegistry& registry = platform::ComponentRegistry::Global());
 
 }  // namespace standalone

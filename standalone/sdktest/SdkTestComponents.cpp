@@ -1,4 +1,4 @@
-#include "standalone/StandaloneComponents.h"
+#include "standalone/sdktest/SdkTestComponents.h"
 
 #include "platform/core/Log.h"
 #include "platform/ui/Button.h"
@@ -7,7 +7,7 @@
 
 namespace standalone {
 
-void RegisterStandaloneComponents(platform::ComponentRegistry& r) {
+void RegisterSdkTestComponents(platform::ComponentRegistry& r) {
     r.Register<Demo>("Demo",
                      [](Demo& demo, const nlohmann::json& j, platform::TemplateContext& ctx) {
                          if (!j.contains("buttons")) return;
