@@ -31,6 +31,7 @@
 #include "platform/render/SdlInput.h"
 #include "platform/render/SdlRenderer.h"
 #include "platform/scene/Camera.h"
+#include "platform/services/HttpClient.h"
 #include "platform/scene/Transform.h"
 #include "platform/services/Files.h"
 #include "platform/ui/EventSystem.h"
@@ -42,9 +43,11 @@
 #include "rewards/withdraw/WithdrawArt.h"
 #include "rewards/withdraw/WithdrawComponents.h"
 #include "standalone/sdktest/SdkTestComponents.h"
+#include "standalone/webimage/WebImageComponents.h"
 #include "platform/vendors/JavaDeviceBridge.h"
 #include "platform/vendors/MessagingSdk.h"
 #include "sdk/config/QueltConfig.h"
+#include "sdk/http/BaseHttp.h"
 #include "sdk/core/MainThreadDispatcher.h"
 #include "sdk/device/AndroidDeviceInfo.h"
 #include "sdk/device/QueltDeviceMgr.h"
@@ -60,6 +63,9 @@ constexpr const char* kDataFolder = "tiletray";
 constexpr const char* kCashIcon = "ui/cash";
 // A frame that takes longer than this (a breakpoint, a stalled window) counts as this.
 constexpr double kMaximumDeltaTime = 1.0 / 3.0;
+// How long a lockstep frame waits for the requests in flight: the requests' own timeout,
+// so only a back-end that never answers holds a frame this long.
+constexpr double kLockstepWaitSeconds = platform::HttpClient::kDefaultTimeoutSeconds;
 
 }  // namespace
 
@@ -72,7 +78,9 @@ GameApp::~GameApp() {
         platform::ui::EventSystem::Of(*engine_).SetInputSource(nullptr);
         engine_.reset();
     }
+    if (renderer_) renderer_->SetTextObserver(nullptr);
     if (started_) {
+        sdk::HttpService::Client().SetLockstep(false);
         // The device information lets go of the bridge while both are there.
         sdk::QueltDeviceMgr::SetImplementation(nullptr);
         UnlinkLayers();
@@ -155,14 +163,17 @@ bool GameApp::Start() {
     rewards::RegisterWithdrawComponents(registry);
     ads::RegisterAdComponents(registry);
     standalone::RegisterSdkTestComponents(registry);
+    standalone::RegisterWebImageComponents(registry);
     rewards::RegisterWithdrawArt(renderer_->Sprites());
     LinkLayers();
 
     platform::Engine& e = *engine_;
     rewards::RegisterWithdrawPictures(platform::AssetStore::Of(e));
     e.random().Seed(options_.seed);
+    sdk::HttpService::Client().SetLockstep(options_.lockstep);
     e.SetMaximumDeltaTime(kMaximumDeltaTime);
     scene_ = std::make_unique<platform::ui::SceneRenderer>(e, *renderer_);
+    if (!options_.dumpFrames.empty() && !dump_.Open(options_.dumpFrames, *renderer_)) return false;
     platform::ui::EventSystem::Of(e).SetInputSource(input_.get());
 
     platform::GameObject* dispatcher = e.CreateObject("MainThreadDispatcher");
@@ -194,20 +205,31 @@ game::Main* GameApp::main() const {
 }
 
 void GameApp::Frame() {
+    // Every answer to a request of the last frame arrives in this one, however fast the
+    // back-end is, so a file of taps meets the same screens on every replay.
+    if (options_.lockstep && !sdk::HttpService::Client().Settle(kLockstepWaitSeconds))
+        platform::Log::Warning("Lockstep: requests still in flight after " + std::to_string(kLockstepWaitSeconds) + " s");
     if (options_.step > 0) {
         engine_->Step(options_.step);
-        return;
+    } else {
+        auto now = std::chrono::steady_clock::now();
+        double delta = std::chrono::duration<double>(now - last_).count();
+        last_ = now;
+        engine_->Step(delta);
     }
-    auto now = std::chrono::steady_clock::now();
-    double delta = std::chrono::duration<double>(now - last_).count();
-    last_ = now;
-    engine_->Step(delta);
+    dump_.EndFrame(engine_->time().frameCount, *engine_);
+}
+
+void GameApp::Redraw() {
+    if (scene_) scene_->DrawFrame();
 }
 
 int GameApp::Run() {
     using clock = std::chrono::steady_clock;
-    // Nobody watches a headless run: only the frame its picture keeps is drawn.
-    if (options_.headless) scene_->SetDrawEveryFrame(false);
+    // Nobody watches a headless run: only the frame its picture keeps is drawn (a
+    // run that dumps its frames reads every one).
+    const bool drawAll = !options_.headless || !options_.dumpFrames.empty();
+    scene_->SetDrawEveryFrame(drawAll);
     last_ = clock::now();
     auto due = last_;
     for (long frame = 0; (options_.frames < 0 || frame < options_.frames) && !engine_->isQuitting(); ++frame) {
@@ -226,7 +248,7 @@ int GameApp::Run() {
             std::this_thread::sleep_until(due);
     }
     if (!options_.screenshot.empty()) {
-        if (options_.headless) scene_->DrawFrame();
+        if (!drawAll) scene_->DrawFrame();
         if (!renderer_->SaveScreenshot(options_.screenshot)) {
             platform::Log::Error("The screenshot " + options_.screenshot + " could not be written");
             return 1;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/AppOptions.h"
+#include "app/FrameDump.h"
 #include "game/startup/ScreenHost.h"
 #include "platform/core/Engine.h"
 #include "platform/scene/Vector2.h"
@@ -42,6 +43,9 @@ public:
     // Frames until the frame count, a quit or (when asked) a playable board, at the target
     // frame rate in real time; then the screenshot. The process's exit status.
     int Run();
+    // Draws the frame again as it stands, without stepping the game: a picture of the
+    // same moment with something hidden, for checks that compare the two.
+    void Redraw();
 
     // True while the board takes taps: taps are open, and an uncovered tile lies where
     // no screen covers it.
@@ -70,6 +74,7 @@ private:
     std::unique_ptr<platform::render::InputSource> input_;
     std::unique_ptr<platform::Engine> engine_;
     std::unique_ptr<platform::ui::SceneRenderer> scene_;
+    FrameDump dump_;
     platform::Handle<platform::GameObject> startup_;
     platform::Engine::HookId playableHook_ = 0;
     std::int64_t playableFrame_ = -1;

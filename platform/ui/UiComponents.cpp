@@ -29,22 +29,7 @@ bool Has(const json& j, const char* key) {
     return j.is_object() && j.contains(key) && !j[key].is_null();
 }
 
-template <class E>
-E Named(const json& j, const char* key, const std::map<std::string, E>& names, E fallback,
-        TemplateContext& ctx) {
-    if (!Has(j, key)) return fallback;
-    if (!j[key].is_string()) {
-        Log::Error("Template " + ctx.templateName() + ": " + key + " must be a name");
-        return fallback;
-    }
-    auto it = names.find(j[key].get<std::string>());
-    if (it == names.end()) {
-        Log::Error("Template " + ctx.templateName() + ": unknown " + key + " \"" +
-                   j[key].get<std::string>() + "\"");
-        return fallback;
-    }
-    return it->second;
-}
+using fields::Named;
 
 void ReadSelectable(Selectable& s, const json& j, TemplateContext& ctx) {
     s.SetInteractable(j.value("interactable", s.interactable()));
@@ -127,6 +112,11 @@ void RegisterUiComponents(ComponentRegistry& r) {
         c.SetOverrideSorting(j.value("overrideSorting", c.overrideSorting()));
         c.SetReferenceResolution(fields::Vec2(j, "referenceResolution", c.referenceResolution()));
         c.SetMatchWidthOrHeight(j.value("matchWidthOrHeight", c.matchWidthOrHeight()));
+        static const std::map<std::string, ScreenMatchMode> matches{
+            {"matchWidthOrHeight", ScreenMatchMode::MatchWidthOrHeight},
+            {"expand", ScreenMatchMode::Expand},
+            {"shrink", ScreenMatchMode::Shrink}};
+        c.SetScreenMatchMode(Named(j, "screenMatchMode", matches, c.screenMatchMode(), ctx));
     });
     r.Register<CanvasGroup>("CanvasGroup", [](CanvasGroup& g, const json& j, TemplateContext&) {
         g.SetAlpha(j.value("alpha", g.alpha()));

@@ -49,8 +49,14 @@ class UiPainter {
     render::Color Tint(Color c) const;
     static render::Color ToRenderColor(Color c);
 
+    // Draws a text request (seen by the renderer's text observer first).
+    void Text(const render::TextRequest& request) const;
+
     void Sprite(std::string_view name, const Quad& quad, Color color,
                 render::FillMethod fill = render::FillMethod::None, float fillAmount = 1);
+    // A sprite request placed on the quad and tinted (sprite or texture, source,
+    // fill already set by the caller); nothing when it would not show.
+    void Draw(render::SpriteRequest request, const Quad& quad, Color color);
 
   private:
     render::Renderer& renderer_;
