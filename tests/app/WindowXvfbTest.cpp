@@ -87,6 +87,27 @@ protected:
         }
         return until();
     }
+    // A private X server for the window; false when Xvfb is not installed.
+    bool StartDisplay() {
+        const std::string program = testing_support::XvfbServer::Find();
+        if (program.empty()) return false;
+        xvfb = std::make_unique<testing_support::XvfbServer>();
+        displayStarted = xvfb->Start(program, "800x1400x24");
+        if (!displayStarted) return true;
+        setenv("DISPLAY", xvfb->DisplayName().c_str(), 1);
+        setenv("SDL_VIDEODRIVER", "x11", 1);
+        return true;
+    }
+    // The game in a window on that display, with the window's own input.
+    void LaunchWindow() {
+        app::AppOptions options = Headless(11);
+        options.headless = false;
+        keepAppInput = true;
+        Launch(options);
+    }
+    std::unique_ptr<testing_support::XvfbServer> xvfb;
+    bool displayStarted = false;
+
     // A window event as the window system would send it.
     void PushWindowEvent(SDL_WindowEventID id) {
         SDL_Event e{};
@@ -103,23 +124,16 @@ protected:
 };
 
 TEST_F(WindowGame, PlayRevealsTheBoardAndAClickedTileFliesIntoTheTray) {
-    std::string program = testing_support::XvfbServer::Find();
-    if (program.empty()) GTEST_SKIP() << "Xvfb is not installed";
-    testing_support::XvfbServer server;
-    ASSERT_TRUE(server.Start(program, "800x1400x24")) << "Xvfb did not start";
-    setenv("DISPLAY", server.DisplayName().c_str(), 1);
-    setenv("SDL_VIDEODRIVER", "x11", 1);
+    if (!StartDisplay()) GTEST_SKIP() << "Xvfb is not installed";
+    ASSERT_TRUE(displayStarted) << "Xvfb did not start";
     {
 #if defined(__SANITIZE_ADDRESS__)
         // The X client libraries and the GL driver keep a few allocations for the process's life.
         __lsan::ScopedDisabler notOurLeaks;
 #endif
-        app::AppOptions options = Headless(11);
-        options.headless = false;
-        keepAppInput = true;
         // A returning player: the first level's board tutorial would darken all but its target.
         framework::LocalData::SetGuideGame(false);
-        Launch(options);
+        LaunchWindow();
         RecordProperty("driver", Window().DriverName());
 
         // The loading view: its title over its backdrop.
@@ -239,20 +253,13 @@ TEST_F(WindowGame, PlayRevealsTheBoardAndAClickedTileFliesIntoTheTray) {
 }
 
 TEST_F(WindowGame, MinimisingEndsTheSessionAndRestoringStartsANewOne) {
-    std::string program = testing_support::XvfbServer::Find();
-    if (program.empty()) GTEST_SKIP() << "Xvfb is not installed";
-    testing_support::XvfbServer server;
-    ASSERT_TRUE(server.Start(program, "800x1400x24")) << "Xvfb did not start";
-    setenv("DISPLAY", server.DisplayName().c_str(), 1);
-    setenv("SDL_VIDEODRIVER", "x11", 1);
+    if (!StartDisplay()) GTEST_SKIP() << "Xvfb is not installed";
+    ASSERT_TRUE(displayStarted) << "Xvfb did not start";
     {
 #if defined(__SANITIZE_ADDRESS__)
         __lsan::ScopedDisabler notOurLeaks;
 #endif
-        app::AppOptions options = Headless(11);
-        options.headless = false;
-        keepAppInput = true;
-        Launch(options);
+        LaunchWindow();
         ASSERT_TRUE(RunUntil([] { return sdk::QueltSDKMgr::Initialised(); }));
         Frames(2);
         ASSERT_FALSE(app->engine().paused());
