@@ -19,7 +19,7 @@ const char* AppOptions::Usage() {
     return "tiletray [--headless] [--frames N] [--step SECONDS] [--seed N] [--taps FILE]\n"
            "         [--screenshot FILE.png] [--server HOST:PORT] [--stat HOST:PORT]\n"
            "         [--exit-when-playable] [--lockstep] [--dump-frames FILE]\n"
-           "         [--size WIDTHxHEIGHT]\n";
+           "         [--size WIDTHxHEIGHT] [--scene NAME]\n";
 }
 
 bool AppOptions::Parse(int argc, char** argv) {
@@ -69,6 +69,9 @@ bool AppOptions::Parse(int argc, char** argv) {
         } else if (a == "--stat") {
             if (!value(v)) return false;
             statUrl = v;
+        } else if (a == "--scene") {
+            if (!value(v)) return false;
+            scene = v;
         } else if (a == "--size") {
             if (!value(v)) return false;
             int w = 0, h = 0;

@@ -21,6 +21,7 @@ struct AppOptions {
     std::string statUrl;     // the statistics address in place of the configuration's
     bool exitWhenPlayable = false;  // end once the board takes taps
     bool lockstep = false;  // each frame waits (bounded) for the requests in flight
+    std::string scene;       // the first scene's template in place of the game's start-up
     int width = 720, height = 1280;
 
     // Reads the command line; false (and a message on standard error) when it does not

@@ -38,13 +38,17 @@
 #include "platform/scene/Camera.h"
 #include "platform/services/HttpClient.h"
 #include "platform/scene/Transform.h"
+#include "platform/services/Files.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/RichText.h"
 #include "platform/ui/SceneRenderer.h"
 #include "platform/ui/UiComponents.h"
 #include "platform/vendors/AttributionSdk.h"
 #include "rewards/RewardComponents.h"
 #include "rewards/withdraw/WithdrawArt.h"
 #include "rewards/withdraw/WithdrawComponents.h"
+#include "standalone/sdktest/SdkTestComponents.h"
+#include "standalone/webimage/WebImageComponents.h"
 #include "platform/vendors/JavaDeviceBridge.h"
 #include "platform/vendors/MessagingSdk.h"
 #include "sdk/config/QueltConfig.h"
@@ -58,6 +62,10 @@ namespace app {
 namespace {
 
 constexpr const char* kFirstScene = "Startup";
+// The player's data lives in a folder of this name (platform/services/Files.h).
+constexpr const char* kDataFolder = "tiletray";
+// What "<sprite=N>" shows in rich text: the cash icon is picture 0.
+constexpr const char* kCashIcon = "ui/cash";
 // A frame that takes longer than this (a breakpoint, a stalled window) counts as this.
 constexpr double kMaximumDeltaTime = 1.0 / 3.0;
 // The process-wide source is seeded apart from the engine's so the two never draw the same
@@ -142,6 +150,8 @@ bool GameApp::MakeRenderer() {
 }
 
 bool GameApp::Start() {
+    platform::Files::SetDataFolderName(kDataFolder);
+    platform::ui::RichText::SetDefaultSprites({kCashIcon});
     ApplyConfiguration();
     if (!MakeRenderer()) {
         platform::Log::Error("No renderer: the game cannot start");
@@ -160,6 +170,8 @@ bool GameApp::Start() {
     rewards::RegisterRewardComponents(registry);
     rewards::RegisterWithdrawComponents(registry);
     ads::RegisterAdComponents(registry);
+    standalone::RegisterSdkTestComponents(registry);
+    standalone::RegisterWebImageComponents(registry);
     rewards::RegisterWithdrawArt(renderer_->Sprites());
     LinkLayers();
 
@@ -188,10 +200,11 @@ bool GameApp::Start() {
         if (options_.exitWhenPlayable) engine_->Quit();
     });
 
-    auto first = platform::AssetStore::Of(e).LoadByPath<platform::Template>(kFirstScene);
+    const std::string firstScene = options_.scene.empty() ? kFirstScene : options_.scene;
+    auto first = platform::AssetStore::Of(e).LoadByPath<platform::Template>(firstScene);
     platform::GameObject* scene = platform::Templates::Instantiate(first);
     if (!scene) {
-        platform::Log::Error(std::string("The first scene ") + kFirstScene + " did not load");
+        platform::Log::Error("The first scene " + firstScene + " did not load");
         return false;
     }
     startup_ = scene;
@@ -249,19 +262,33 @@ void GameApp::Redraw() {
 
 int GameApp::Run() {
     using clock = std::chrono::steady_clock;
+    // Nobody watches a headless run: only the frame its picture keeps is drawn (a
+    // run that dumps its frames reads every one).
+    const bool drawAll = !options_.headless || !options_.dumpFrames.empty();
+    scene_->SetDrawEveryFrame(drawAll);
     last_ = clock::now();
+    auto due = last_;
     for (long frame = 0; (options_.frames < 0 || frame < options_.frames) && !engine_->isQuitting(); ++frame) {
-        auto frameStart = clock::now();
         Frame();
         // A fixed step runs as fast as it can; real time holds the target frame rate.
+        // Frames keep to a schedule, so a late wake-up is made up by the next frame
+        // rather than added to every one; a run more than a frame behind starts anew.
         const int fps = engine_->targetFrameRate();
-        if (options_.step <= 0 && fps > 0)
-            std::this_thread::sleep_until(frameStart + std::chrono::duration_cast<clock::duration>(
-                                                           std::chrono::duration<double>(1.0 / fps)));
+        if (options_.step > 0 || fps <= 0) continue;
+        const auto period = std::chrono::duration_cast<clock::duration>(std::chrono::duration<double>(1.0 / fps));
+        due += period;
+        const auto now = clock::now();
+        if (due + period < now)
+            due = now;
+        else
+            std::this_thread::sleep_until(due);
     }
-    if (!options_.screenshot.empty() && !renderer_->SaveScreenshot(options_.screenshot)) {
-        platform::Log::Error("The screenshot " + options_.screenshot + " could not be written");
-        return 1;
+    if (!options_.screenshot.empty()) {
+        if (!drawAll) scene_->DrawFrame();
+        if (!renderer_->SaveScreenshot(options_.screenshot)) {
+            platform::Log::Error("The screenshot " + options_.screenshot + " could not be written");
+            return 1;
+        }
     }
     return 0;
 }

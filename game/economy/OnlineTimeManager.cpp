@@ -31,6 +31,8 @@ void OnlineTimeManager::OnSingletonInit() {
     CalculateOnlineDuration();
 }
 
+void OnlineTimeManager::Start() { Instance(); }
+
 void OnlineTimeManager::CalculateOnlineDuration() {
     if (timer_) timer_->Stop();
     timer_ = framework::Timer::Create(1.0f, -1, [this] { Tick(); }, true, this);

@@ -1,6 +1,7 @@
 #pragma once
 // Counts the seconds the game has run, in total across runs (scaled time, so it stands
-// still at time scale 0), and records when the app was last paused or resumed.
+// still at time scale 0 and while the app is paused), and records when the app was
+// last paused or resumed. The game scene carries it.
 
 #include <memory>
 
@@ -22,6 +23,8 @@ public:
     CallbackList<> ReceiveOffLineRewardEvent;
 
     void OnSingletonInit() override;
+    // Placed in a scene, it is the instance and counts from its start.
+    void Start() override;
     void CalculateOnlineDuration();
     void OnApplicationPause(bool paused) override;
     void OnDestroy() override;

@@ -8,10 +8,12 @@
 #include "game/board/PieceSpawner.h"
 #include "game/board/PoolManager.h"
 #include "game/combo/ComboShow.h"
+#include "game/economy/OnlineTimeManager.h"
 #include "game/props/PropButton.h"
 #include "game/input/Raycast.h"
 #include "game/scene/GameScene.h"
 #include "game/tray/Procession.h"
+#include "platform/scene/SortingLayer.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RichText.h"
 
@@ -21,6 +23,10 @@ using nlohmann::json;
 using platform::TemplateContext;
 
 void RegisterGameComponents(platform::ComponentRegistry& r) {
+    // Board tiles deep in the pile ("Guide") draw above the board tutorial's mask; the
+    // tray and its tiles ("Crates") above the board.
+    platform::SortingLayer::Define(
+        {"Background", "Default", Piece::kLayerGuide, Piece::kLayerTray, "Effects", "UI"});
     r.Register<GameScene>("GameScene", [](GameScene& s, const json& j, TemplateContext& ctx) {
         auto ref = [&](const char* key) -> const json* {
             auto it = j.find(key);
@@ -33,6 +39,7 @@ void RegisterGameComponents(platform::ComponentRegistry& r) {
         if (auto* v = ref("backgroundChange")) s.backgroundChange = ctx.Component<BackgroundChange>(*v);
     });
     r.Register<PoolManager>("PoolManager");
+    r.Register<OnlineTimeManager>("OnlineTimeManager");
     r.Register<PieceSpawner>("PieceSpawner");
     r.Register<Raycast>("Raycast");
     r.Register<Procession>("Procession", [](Procession& p, const json& j, TemplateContext& ctx) {

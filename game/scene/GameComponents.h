@@ -1,5 +1,6 @@
 #pragma once
-// Names the puzzle's components for templates (the game scene, tiles, effects).
+// Names the puzzle's components for templates (the game scene, tiles, effects), and
+// defines the drawing layers its templates and tiles name.
 
 #include "platform/assets/ComponentRegistry.h"
 

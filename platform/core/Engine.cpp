@@ -199,7 +199,7 @@ void Engine::Step(double realDelta) {
         capped = time_.maximumDeltaTime;
     time_.unscaledDeltaTime = realDelta;
     time_.unscaledTime += realDelta;
-    time_.deltaTime = capped * time_.timeScale;
+    time_.deltaTime = paused_ ? 0 : capped * time_.timeScale;
     time_.time += time_.deltaTime;
 
     RunHooks(FramePhase::Input);
@@ -288,10 +288,10 @@ void Engine::InvokeAfterRealSeconds(double realSeconds, std::function<void()> ac
 }
 
 void Engine::RunPosted() {
-    std::vector<std::function<void()>> actions;
     {
         std::lock_guard lock(postedMutex_);
-        actions.swap(posted_);
+        for (auto& a : posted_) backlog_.push_back(std::move(a));
+        posted_.clear();
     }
     // Timed actions that are due, oldest deadline first, after what other threads posted.
     std::vector<Timed> due;
@@ -303,8 +303,13 @@ void Engine::RunPosted() {
     std::sort(due.begin(), due.end(), [](const Timed& a, const Timed& b) {
         return a.at != b.at ? a.at < b.at : a.seq < b.seq;
     });
-    for (auto& t : due) actions.push_back(std::move(t.action));
-    for (auto& a : actions) {
+    for (auto& t : due) backlog_.push_back(std::move(t.action));
+    // Work another thread floods in (a decoder's reports) must not stall the frame.
+    const double start = Clock::MonotonicSeconds();
+    for (bool first = true; !backlog_.empty(); first = false) {
+        if (!first && Clock::MonotonicSeconds() - start >= postedBudget_) break;
+        std::function<void()> a = std::move(backlog_.front());
+        backlog_.pop_front();
         if (!a) continue;
         try {
             a();
@@ -453,6 +458,7 @@ void Engine::Quit() {
 }
 
 void Engine::SetPaused(bool paused) {
+    if (paused_ == paused) return;
     paused_ = paused;
     ForEachComponent([paused](Component* c) { c->OnApplicationPause(paused); });
 }

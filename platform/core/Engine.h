@@ -15,6 +15,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -103,8 +104,12 @@ public:
     HookId AddFrameHook(FramePhase phase, std::function<void()> hook);
     void RemoveFrameHook(HookId id);
 
-    // Safe from any thread: runs on the main thread in the next MainThreadActions phase.
+    // Safe from any thread: runs on the main thread in the next MainThreadActions phase,
+    // or, once that frame's posted work has used its budget, in a later one, in order.
     void Post(std::function<void()> action);
+    // Real seconds of posted work one frame may run (at least one action runs).
+    static constexpr double kPostedBudgetSeconds = 0.008;
+    void SetPostedBudget(double seconds) { postedBudget_ = seconds; }
     // Runs on the main thread once realSeconds of real time have passed (in the
     // MainThreadActions phase of the first frame at or after that time).
     void InvokeAfterRealSeconds(double realSeconds, std::function<void()> action);
@@ -118,6 +123,9 @@ public:
     bool isQuitting() const { return quitting_; }
     // Sends OnApplicationQuit, then ends Run.
     void Quit();
+    // The app out of the player's sight (or back): every component hears of a change
+    // once (OnApplicationPause), and while paused scaled time stands still. Real time,
+    // the network and the frames go on, so the app hears when it is resumed.
     void SetPaused(bool paused);
     bool paused() const { return paused_; }
 
@@ -192,6 +200,9 @@ private:
 
     std::mutex postedMutex_;
     std::vector<std::function<void()>> posted_;
+    // Posted and due timed actions that wait their turn (main thread only).
+    std::deque<std::function<void()>> backlog_;
+    double postedBudget_ = kPostedBudgetSeconds;
     struct Timed {
         double at;
         std::uint64_t seq;

@@ -118,6 +118,10 @@ GifDecoder::Result GifDecoder::Decode(std::string_view bytes, const FrameSink& s
             result.error = "GIF frame " + std::to_string(index) + " is larger than the cap";
             return result;
         }
+        if (index >= kMaxFrames) {
+            result.error = "the GIF has more than " + std::to_string(kMaxFrames) + " frames";
+            return result;
+        }
         if (canvasPixels * (index + 1) > kMaxTotalPixels) {
             result.error = "the GIF's frames are larger than the cap";
             return result;

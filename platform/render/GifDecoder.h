@@ -29,9 +29,11 @@ struct GifInfo {
 
 class GifDecoder {
   public:
-    // Largest logical screen, and most pixels over all frames together.
+    // Largest logical screen, most pixels over all frames together, and most frames
+    // (tiny frames by the hundred thousand would pass the pixel cap).
     static constexpr long long kMaxCanvasPixels = 4096LL * 4096LL;
     static constexpr long long kMaxTotalPixels = 32LL * 1024 * 1024;
+    static constexpr int kMaxFrames = 1000;
 
     // Sees each frame as it is made; returning false stops the decode.
     using FrameSink = std::function<bool(GifFrame frame)>;

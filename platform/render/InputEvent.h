@@ -20,6 +20,8 @@ struct InputEvent {
         Text,      // text holds typed UTF-8
         Quit,      // the window was closed
         Resize,    // windowSize holds the window's new size
+        Pause,     // the app went out of the player's sight or lost the focus
+        Resume,    // the app is back in sight and has the focus
     };
     Type type = Type::PointerMove;
     Vec2 position;       // pointer events

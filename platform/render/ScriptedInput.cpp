@@ -102,10 +102,10 @@ ScriptedInput ScriptedInput::FromText(std::string_view script) {
             text.type = Type::Text;
             text.text = std::string(rest.substr(start));
             input.events_.push_back({frame, text});
-        } else if (verb == "quit" && NextWord(rest).empty()) {
-            InputEvent quit;
-            quit.type = Type::Quit;
-            input.events_.push_back({frame, quit});
+        } else if ((verb == "quit" || verb == "pause" || verb == "resume") && NextWord(rest).empty()) {
+            InputEvent event;
+            event.type = verb == "quit" ? Type::Quit : verb == "pause" ? Type::Pause : Type::Resume;
+            input.events_.push_back({frame, event});
         } else {
             fail("unknown event");
         }

@@ -9,6 +9,8 @@
 //   <frame> key <name>             a key press and release ("Return", "Escape", …)
 //   <frame> text <utf-8 text>      typed text (the rest of the line)
 //   <frame> quit
+//   <frame> pause                  the app goes out of sight (as a minimised window)
+//   <frame> resume                 and comes back
 //
 // <frame> is the frame loop's count (a whole number, 0 or more); <x> <y> are screen
 // pixels (decimals allowed). Events come out in frame order, lines of one frame in

@@ -54,9 +54,29 @@ bool SdlInput::Translate(const SDL_Event& e, InputEvent& out) {
             out.type = Type::Quit;
             return true;
         case SDL_WINDOWEVENT:
-            if (e.window.event != SDL_WINDOWEVENT_SIZE_CHANGED) return false;
-            out.type = Type::Resize;
-            out.windowSize = {e.window.data1, e.window.data2};
+            switch (e.window.event) {
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    out.type = Type::Resize;
+                    out.windowSize = {e.window.data1, e.window.data2};
+                    return true;
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                case SDL_WINDOWEVENT_MINIMIZED:
+                case SDL_WINDOWEVENT_HIDDEN:
+                    out.type = Type::Pause;
+                    return true;
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_SHOWN:
+                    out.type = Type::Resume;
+                    return true;
+                default:
+                    return false;
+            }
+        case SDL_APP_WILLENTERBACKGROUND:
+            out.type = Type::Pause;
+            return true;
+        case SDL_APP_DIDENTERFOREGROUND:
+            out.type = Type::Resume;
             return true;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:

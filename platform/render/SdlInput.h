@@ -1,7 +1,9 @@
 #pragma once
 // Input from SDL's event queue: the left mouse button and touches become pointer
 // events (a touch is not reported a second time as the mouse SDL makes of it),
-// plus keys, typed text, window resizes and quit.
+// plus keys, typed text, window resizes and quit. The window's life becomes pause
+// (focus lost, minimised, hidden, sent to the background) and resume (focus gained,
+// restored, shown, back in the foreground).
 
 #include <cstdint>
 #include <map>

@@ -2,16 +2,14 @@
 // The named drawing layers, back to front. A renderer on a later layer is drawn
 // above every renderer on an earlier one; within a layer the order decides.
 //
-//   "Background"  the board's background picture
-//   "Default"     board tiles (and anything that names no layer)
-//   "Guide"       board tiles deep in the pile, drawn above the board tutorial's mask
-//   "Crates"      the tray and the tiles in it
-//   "Effects"     effects that play over the board and the tray
-//   "UI"          world-space parts of the user interface
+// The layers are the app's: it defines them once, before any renderer exists. Until
+// then there are "Background", "Default", "Effects" and "UI". "Default" is always a
+// layer (anything that names no layer, or one that does not exist, draws on it).
 
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
@@ -19,7 +17,9 @@ struct SortingLayer {
     // Position of the named layer back to front; -1 for a name that is not a layer.
     static int IndexOf(std::string_view name);
     static bool Exists(std::string_view name) { return IndexOf(name) >= 0; }
-    static std::span<const std::string_view> Names();
+    static std::span<const std::string> Names();
+    // The layers back to front; "Default" goes first when the list leaves it out.
+    static void Define(std::vector<std::string> backToFront);
     static constexpr std::string_view kDefault = "Default";
 };
 

@@ -1,5 +1,7 @@
 #include "platform/services/Files.h"
 
+#include <cerrno>
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -22,6 +24,10 @@ std::mutex& DirectoryMutex() {
 std::filesystem::path& DirectoryOverride() {
     static std::filesystem::path p;
     return p;
+}
+std::string& FolderName() {
+    static std::string name = program_invocation_short_name;
+    return name;
 }
 
 bool WriteAllTo(int fd, std::string_view bytes) {
@@ -93,23 +99,30 @@ bool Files::Delete(const std::filesystem::path& path) {
 
 std::filesystem::path Files::DataDirectory() {
     std::filesystem::path dir;
+    std::string folder;
     {
         std::lock_guard lock(DirectoryMutex());
         dir = DirectoryOverride();
+        folder = FolderName();
     }
     if (dir.empty()) {
         const char* xdg = std::getenv("XDG_DATA_HOME");
         const char* home = std::getenv("HOME");
         if (xdg && *xdg)
-            dir = std::filesystem::path(xdg) / "tiletray";
+            dir = std::filesystem::path(xdg) / folder;
         else if (home && *home)
-            dir = std::filesystem::path(home) / ".local" / "share" / "tiletray";
+            dir = std::filesystem::path(home) / ".local" / "share" / folder;
         else
-            dir = std::filesystem::current_path() / "tiletray-data";
+            dir = std::filesystem::current_path() / (folder + "-data");
     }
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);
     return dir;
+}
+
+void Files::SetDataFolderName(std::string name) {
+    std::lock_guard lock(DirectoryMutex());
+    FolderName() = std::move(name);
 }
 
 void Files::SetDataDirectory(const std::filesystem::path& path) {

@@ -20,9 +20,11 @@ public:
     // True when the file is gone afterwards (also when it never existed).
     static bool Delete(const std::filesystem::path& path);
 
-    // Where the app keeps what must survive a restart: $XDG_DATA_HOME/tiletray, else
-    // ~/.local/share/tiletray. Created on first use.
+    // Where the app keeps what must survive a restart: $XDG_DATA_HOME/<folder>, else
+    // ~/.local/share/<folder>. Created on first use.
     static std::filesystem::path DataDirectory();
+    // The folder's name, as the app calls itself (the program's name until it does).
+    static void SetDataFolderName(std::string name);
     // Tests point it at a folder of their own; an empty path restores the default.
     static void SetDataDirectory(const std::filesystem::path& path);
 };

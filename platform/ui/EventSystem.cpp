@@ -68,6 +68,12 @@ void EventSystem::Process(const render::InputEvent& e) {
             break;
         case Type::Resize:
             break;
+        case Type::Pause:
+            engine_.SetPaused(true);
+            break;
+        case Type::Resume:
+            engine_.SetPaused(false);
+            break;
     }
 }
 

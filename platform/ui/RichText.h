@@ -1,6 +1,6 @@
 #pragma once
 // A label with markup: "<sprite=N>" puts the N-th picture of its sprite list
-// inline (the cash icon is picture 0), "<size=N>" (or N%) and "<color=#RRGGBB>"
+// inline (a new one starts with the app's default list), "<size=N>" (or N%) and "<color=#RRGGBB>"
 // (or #RRGGBBAA, or a colour name) change the text up to their closing tag, "<b>"
 // makes it bold and "<br>" breaks the line. A tag it does not know is shown as text.
 
@@ -24,9 +24,15 @@ class RichText : public Label {
         bool operator==(const Run&) const = default;
     };
 
-    static constexpr const char* kDefaultIcon = "ui/cash";
+    RichText() : sprites_(DefaultSprites()) {}
 
-    RichText() : sprites_{kDefaultIcon} {}
+    // The pictures every rich text made from now on starts with (none unless the app
+    // names them).
+    static void SetDefaultSprites(std::vector<std::string> names) { DefaultSprites() = std::move(names); }
+    static std::vector<std::string>& DefaultSprites() {
+        static std::vector<std::string> names;
+        return names;
+    }
 
     // The pictures "<sprite=N>" names, by index.
     const std::vector<std::string>& sprites() const { return sprites_; }

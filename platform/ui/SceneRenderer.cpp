@@ -41,7 +41,9 @@ SceneRenderer::SceneRenderer(Engine& engine, render::Renderer& renderer)
     : engine_(engine), renderer_(renderer) {
     render::Size s = renderer_.ScreenSize();
     Screen::SetSize(s.width, s.height);
-    hook_ = engine_.AddFrameHook(FramePhase::Render, [this] { DrawFrame(); });
+    hook_ = engine_.AddFrameHook(FramePhase::Render, [this] {
+        if (drawEveryFrame_) DrawFrame();
+    });
 }
 
 SceneRenderer::~SceneRenderer() { engine_.RemoveFrameHook(hook_); }

@@ -24,8 +24,11 @@ class SceneRenderer {
     SceneRenderer& operator=(const SceneRenderer&) = delete;
 
     render::Renderer& renderer() const { return renderer_; }
-    // Draws one frame now (the render phase does it every frame).
+    // Draws one frame now (the render phase does it every frame it is on).
     void DrawFrame();
+    // Off: the render phase draws nothing (a run that nobody watches draws only the
+    // frame it keeps). On by default.
+    void SetDrawEveryFrame(bool on) { drawEveryFrame_ = on; }
 
   private:
     void DrawWorld();
@@ -34,6 +37,7 @@ class SceneRenderer {
     Engine& engine_;
     render::Renderer& renderer_;
     Engine::HookId hook_ = 0;
+    bool drawEveryFrame_ = true;
 };
 
 }  // namespace platform::ui

@@ -6,6 +6,7 @@
 #include <numbers>
 #include <set>
 
+#include "platform/core/Log.h"
 #include "platform/scene/MeshFilter.h"
 #include "platform/scene/Physics.h"
 #include "standalone/arrange/ArrangeUtils.h"
@@ -160,10 +161,25 @@ std::map<ArrangeUtils::CellKey, Transform*> ArrangeUtils::AssignCellsByPosition(
 
 bool ArrangeUtils::Arrange(const Selection& input, ArrangeSettings& settings) {
     const std::size_t n = input.size();
-    if (n < 2 ||
-        static_cast<long long>(settings.x.cellCount) * settings.y.cellCount * settings.z.cellCount <
-            static_cast<long long>(n))
-        return false;
+    // A count below one would size the cells from a negative length, and a step other
+    // than one cell either way would walk past the grid's ends.
+    for (Axis a : kAxes) {
+        const ArrangeAxisSettings& s = settings.of(a);
+        const char* name = a == Axis::X ? "x" : a == Axis::Y ? "y" : "z";
+        if (s.cellCount < 1) {
+            platform::Log::Error(std::string("Arrange: the ") + name + " axis has " +
+                                 std::to_string(s.cellCount) + " cells; a grid needs at least 1");
+            return false;
+        }
+        if (s.direction != 1 && s.direction != -1) {
+            platform::Log::Error(std::string("Arrange: the ") + name + " axis runs in direction " +
+                                 std::to_string(s.direction) + "; a grid needs +1 or -1");
+            return false;
+        }
+    }
+    const long long cells =
+        static_cast<long long>(settings.x.cellCount) * settings.y.cellCount * settings.z.cellCount;
+    if (n < 2 || cells < static_cast<long long>(n)) return false;
     const Selection objects = settings.sortBy == SortBy::HIERARCHY ? SortByHierarchy(input) : input;
     const Vector3 first = objects.front()->position();
     const BoundsMode mode = settings.boundsMode;
@@ -196,8 +212,7 @@ bool ArrangeUtils::Arrange(const Selection& input, ArrangeSettings& settings) {
     }
 
     // Fewer objects than cells: the grid shrinks to what is used.
-    if (n < static_cast<std::size_t>(settings.x.cellCount * settings.y.cellCount *
-                                     settings.z.cellCount))
+    if (static_cast<long long>(n) < cells)
         for (Axis a : kAxes) {
             int used = 0;
             for (const auto& [key, t] : grid.objDictionary) used = std::max(used, KeyIndex(key, a));

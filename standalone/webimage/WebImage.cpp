@@ -1,6 +1,7 @@
 #include "standalone/webimage/WebImage.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -17,6 +18,9 @@ bool EndsWith(const std::string& text, std::string_view suffix) {
 }  // namespace
 
 platform::Vector2 WebImage::FitSize(platform::Vector2 size, platform::Vector2 box) {
+    // Nothing fits into a box without area, and a picture without area has no shape.
+    auto positive = [](float v) { return std::isfinite(v) && v > 0; };
+    if (!positive(size.x) || !positive(size.y) || !positive(box.x) || !positive(box.y)) return {0, 0};
     if (size.x / size.y > box.x / box.y) return {box.x, size.y * box.x / size.x};
     return {size.x * box.y / size.y, box.y};
 }
@@ -58,18 +62,22 @@ void WebImage::SetUrl(const std::string& address, bool setNativeSize) {
     if (address.empty()) return;
     setNativeSize_ = setNativeSize;
     platform::Handle<WebImage> self(this);
+    // Only the answer to the latest load plays: not one that a Clear or a later
+    // address overtook.
     if (!EndsWith(address, ".gif")) {
+        const std::uint64_t load = ++load_;
         WebImageManager::Instance().LoadImage(
             address,
-            [self](const std::shared_ptr<Picture>& picture) {
-                if (self) self->OnSprite(picture);
+            [self, load](const std::shared_ptr<Picture>& picture) {
+                if (self && self->load_ == load) self->OnSprite(picture);
             },
             &gameObject());
     } else if (currentUrl_.empty() || currentUrl_ != address) {
+        const std::uint64_t load = ++load_;
         WebImageManager::Instance().LoadGif(
             address,
-            [self, address](const std::shared_ptr<const std::string>& bytes) {
-                if (self) self->OnGifBytes(bytes, address);
+            [self, address, load](const std::shared_ptr<const std::string>& bytes) {
+                if (self && self->load_ == load) self->OnGifBytes(bytes, address);
             },
             &gameObject());
     } else {
@@ -111,7 +119,7 @@ void WebImage::DecodeGif() {
     if (!gifBytes_) return;
 
     platform::Handle<WebImage> self(this);
-    platform::render::GifDecodeWorker::Callbacks callbacks;
+    platform::render::ImageWorker::Callbacks callbacks;
     callbacks.onFrame = [self](const platform::render::GifFrame& frame) {
         if (self) self->OnFrameDecoded(frame);
     };
@@ -126,7 +134,7 @@ void WebImage::DecodeGif() {
         WebImageManager::Instance().DropCachedGif(url);
     };
     decodeJob_ =
-        platform::render::GifDecodeWorker::Of(engine()).Start(*gifBytes_, std::move(callbacks));
+        platform::render::ImageWorker::Of(engine()).Start(*gifBytes_, std::move(callbacks));
 }
 
 void WebImage::OnFrameDecoded(const platform::render::GifFrame& frame) {
@@ -229,7 +237,7 @@ void WebImage::ClearBytes() { gifBytes_.reset(); }
 
 void WebImage::CancelDecode() {
     if (decodeJob_ == 0) return;
-    if (auto* worker = engine().TryService<platform::render::GifDecodeWorker>())
+    if (auto* worker = engine().TryService<platform::render::ImageWorker>())
         worker->Cancel(decodeJob_);
     decodeJob_ = 0;
 }
@@ -247,6 +255,7 @@ void WebImage::ReleaseFrames() {
 }
 
 void WebImage::Clear(bool clearBytes) {
+    ++load_;  // a download still under way answers into nothing
     playing_ = false;
     nextFrameTime_ = 0;
     spriteIndex_ = 0;

@@ -1,16 +1,17 @@
 #pragma once
 // Shows a picture from a web address in the PictureImage on the same object: a
 // still picture for any address not ending in ".gif", else an animated GIF played
-// frame by frame. GIF frames are decoded on the engine's decoding thread and come
+// frame by frame. GIF frames are decoded on the engine's picture thread and come
 // back to this component on the main thread.
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/core/Component.h"
-#include "platform/render/GifDecodeWorker.h"
+#include "platform/render/ImageWorker.h"
 #include "platform/render/Image.h"
 #include "platform/scene/Vector2.h"
 #include "standalone/webimage/Picture.h"
@@ -68,7 +69,7 @@ class WebImage : public platform::Component {
     const std::vector<GifTexture>& gifTextures() const { return gifTextures_; }
     bool hasGifBytes() const { return gifBytes_ != nullptr; }
 
-    // size fitted into box, keeping its aspect ratio.
+    // size fitted into box, keeping its aspect ratio; (0, 0) when either has no area.
     static platform::Vector2 FitSize(platform::Vector2 size, platform::Vector2 box);
 
     void Start() override;
@@ -108,7 +109,8 @@ class WebImage : public platform::Component {
     bool sharedTexture_ = true;
     FilterMode filterMode_ = FilterMode::Bilinear;
     WrapMode wrapMode_ = WrapMode::Clamp;
-    platform::render::GifDecodeWorker::JobId decodeJob_ = 0;
+    platform::render::ImageWorker::JobId decodeJob_ = 0;
+    std::uint64_t load_ = 0;  // the latest load's number
     std::string startUrl_;
     bool startNativeSize_ = false;
     std::optional<platform::Vector2> startBox_;

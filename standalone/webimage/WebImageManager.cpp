@@ -8,8 +8,9 @@
 #include "platform/core/Log.h"
 #include "platform/render/GifDecoder.h"
 #include "platform/render/ImageCodec.h"
+#include "platform/render/ImageWorker.h"
 #include "platform/services/Files.h"
-#include "sdk/crypto/StringCategory.h"
+#include "platform/services/Crypto.h"
 
 namespace standalone {
 namespace {
@@ -77,11 +78,11 @@ void WebImageManager::OnDestroy() {
 }
 
 std::filesystem::path WebImageManager::ImageCacheFile(const std::string& address) const {
-    return cacheDirectory_ / (sdk::StringCategory::MD5(address) + ".png");
+    return cacheDirectory_ / (platform::Crypto::Md5Hex(address) + ".png");
 }
 
 std::filesystem::path WebImageManager::GifCacheFile(const std::string& address) const {
-    return dataDirectory_ / (sdk::StringCategory::MD5(address) + ".bat");
+    return dataDirectory_ / (platform::Crypto::Md5Hex(address) + ".bat");
 }
 
 bool WebImageManager::IsImageCached(const std::string& address) const {
@@ -112,7 +113,7 @@ void WebImageManager::LoadImage(const std::string& address, PictureCallback call
     // Only a file that is there stands in for the address: a picture kept in memory
     // whose file could not be written is downloaded again and answered from memory.
     if (IsImageCached(address)) url = std::string(kFileScheme) + ImageCacheFile(address).string();
-    imageTasks_.push_back(Task{std::move(url), std::move(callback), context});
+    imageTasks_.push_back(Task{std::move(url), std::move(callback), context, context != nullptr});
     StartNextImageTask();
 }
 
@@ -137,45 +138,69 @@ std::shared_ptr<WebImageManager::Fetch> WebImageManager::Get(const std::string& 
 // GCC 12 destroys a lambda written inside a co_await expression twice, so every
 // wait below is built first and awaited by name.
 platform::Routine WebImageManager::DownloadTexture(std::string address) {
-    const std::filesystem::path ownFile = OwnCacheFile(address);
-    const bool web = ownFile.empty() && IsWebAddress(address);
-    std::shared_ptr<Fetch> fetch;
+    std::filesystem::path ownFile = OwnCacheFile(address);
+    if (ownFile.empty() && !IsWebAddress(address)) {
+        co_await platform::NextFrame{};  // answered in a later frame, as a download is
+        platform::Log::Error("WebImageManager: refused the picture address " + address +
+                             ": only http, https and own cache files load");
+        OnImageLoaded(address, nullptr);
+        co_return;
+    }
     std::string bytes;
-    std::string failure;
-    if (web) {
-        fetch = Get(address);
+    if (ownFile.empty()) {
+        std::shared_ptr<Fetch> fetch = Get(address);
         platform::WaitUntil downloaded([fetch] { return fetch->done; });
         co_await downloaded;
         std::erase(requests_, fetch->id);
-        failure = fetch->Failure();
-        if (!failure.empty()) failure = "picture download failed for " + address + ": " + failure;
-        bytes = std::move(fetch->response.body);
-    } else {
-        co_await platform::NextFrame{};  // a file answers in a later frame, as a download does
-        if (ownFile.empty()) {
-            failure = "refused the picture address " + address +
-                      ": only http, https and own cache files load";
-        } else if (auto read = platform::Files::ReadAll(ownFile)) {
-            bytes = std::move(*read);
-        } else {
-            failure = "cannot read the cached picture " + address;
+        const std::string failure = fetch->Failure();
+        if (!failure.empty()) {
+            LogFailure("picture download failed for", address, failure);
+            OnImageLoaded(address, nullptr);
+            co_return;
         }
+        bytes = std::move(fetch->response.body);
     }
-    if (!failure.empty()) {
-        platform::Log::Error("WebImageManager: " + failure);
-        OnImageLoaded(address, nullptr);
-        co_return;
-    }
+    DecodeOffThread(std::move(address), std::move(bytes), std::move(ownFile));
+}
 
-    platform::render::DecodedImage decoded = platform::render::ImageCodec::Decode(bytes);
-    if (!decoded.ok()) {
-        LogFailure("the picture does not decode from", address, decoded.error);
-        // A damaged cache file would fail every later load; the next one downloads again.
-        if (!ownFile.empty()) platform::Files::Delete(ownFile);
-        OnImageLoaded(address, nullptr);
-        co_return;
-    }
-    OnImageLoaded(address, std::make_shared<platform::render::Image>(std::move(decoded.image)));
+void WebImageManager::DecodeOffThread(std::string address, std::string bytes, std::filesystem::path ownFile) {
+    platform::Handle<WebImageManager> self(this);
+    platform::render::ImageWorker::Of(engine()).Run(
+        [self, address = std::move(address), bytes = std::move(bytes),
+         ownFile = std::move(ownFile)]() mutable -> std::function<void()> {
+            std::shared_ptr<platform::render::Image> texture;
+            std::optional<std::string> read;
+            if (!ownFile.empty()) read = platform::Files::ReadAll(ownFile);
+            if (!ownFile.empty() && !read) {
+                LogFailure("cannot read the cached picture", address, ownFile.string());
+            } else {
+                platform::render::DecodedImage decoded = platform::render::ImageCodec::Decode(read ? *read : bytes);
+                if (decoded.ok()) {
+                    texture = std::make_shared<platform::render::Image>(std::move(decoded.image));
+                } else {
+                    LogFailure("the picture does not decode from", address, decoded.error);
+                    // A damaged cache file would fail every later load; the next one downloads again.
+                    if (!ownFile.empty()) platform::Files::Delete(ownFile);
+                }
+            }
+            return [self, address, texture] {
+                if (self) self->OnImageLoaded(address, texture);
+            };
+        });
+}
+
+void WebImageManager::KeepOffThread(std::filesystem::path file,
+                                    std::shared_ptr<const platform::render::Image> picture,
+                                    std::shared_ptr<const std::string> bytes) {
+    platform::render::ImageWorker::Of(engine()).Run(
+        [file = std::move(file), picture = std::move(picture), bytes = std::move(bytes)]() -> std::function<void()> {
+            if (picture) {
+                if (auto png = platform::render::ImageCodec::EncodePng(*picture)) platform::Files::WriteAtomic(file, *png);
+            } else if (bytes) {
+                platform::Files::WriteAtomic(file, *bytes);
+            }
+            return nullptr;
+        });
 }
 
 void WebImageManager::OnImageLoaded(const std::string& address,
@@ -189,8 +214,7 @@ void WebImageManager::OnImageLoaded(const std::string& address,
         made->pixels = texture;
         picture = Picture::Over(std::move(made), pivot_);
         spriteCache_[address] = picture;
-        if (auto png = platform::render::ImageCodec::EncodePng(*texture))
-            platform::Files::WriteAtomic(ImageCacheFile(address), *png);
+        KeepOffThread(ImageCacheFile(address), texture, nullptr);
     }
 
     // Taken out of the queue before any callback runs, so a callback may queue again.
@@ -202,7 +226,7 @@ void WebImageManager::OnImageLoaded(const std::string& address,
         it = imageTasks_.erase(it);
     }
     for (Task& task : answered)
-        if (picture && task.context && task.callback) task.callback(picture);
+        if (task.Answerable()) task.callback(picture);
     StartNextImageTask();
 }
 
@@ -210,7 +234,7 @@ void WebImageManager::OnImageLoaded(const std::string& address,
 
 void WebImageManager::LoadGif(const std::string& address, BytesCallback callback,
                               platform::GameObject* context) {
-    gifTasks_.push_back(GifTask{address, std::move(callback), context});
+    gifTasks_.push_back(GifTask{address, std::move(callback), context, context != nullptr});
     StartNextGifTask();
 }
 
@@ -256,7 +280,7 @@ platform::Routine WebImageManager::DownloadGifBytes(std::string address) {
         co_return;
     }
     auto bytes = std::make_shared<const std::string>(std::move(fetch->response.body));
-    platform::Files::WriteAtomic(file, *bytes);
+    KeepOffThread(file, nullptr, bytes);
     OnGifLoaded(address, std::move(bytes));
 }
 
@@ -271,7 +295,7 @@ void WebImageManager::OnGifLoaded(const std::string& address,
         it = gifTasks_.erase(it);
     }
     for (GifTask& task : answered)
-        if (bytes && task.context && task.callback) task.callback(bytes);
+        if (task.Answerable()) task.callback(bytes);
     StartNextGifTask();
 }
 

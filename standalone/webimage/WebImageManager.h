@@ -5,6 +5,11 @@
 // are kept as they came, in <data>/<md5>.bat. Cache file names are always the MD5
 // of the address, so no address can choose where a file goes.
 //
+// Every request is answered once: with the picture (or bytes), or with none when the
+// load failed. Only a request whose context object is gone by then is dropped
+// unanswered. Decoding, reading and encoding pictures and writing the cache files run
+// on the engine's picture thread (ImageWorker), never on the main thread.
+//
 // Only http and https addresses reach the network. A "file://" address is read
 // only when it names one of this cache's own PNG files (the form LoadImage itself
 // uses for a cached picture); any other is refused with a logged error.
@@ -34,16 +39,21 @@ class WebImageManager : public platform::Component {
     using PictureCallback = std::function<void(const std::shared_ptr<Picture>&)>;
     using BytesCallback = std::function<void(const std::shared_ptr<const std::string>&)>;
 
-    // A request whose context object is gone by the time of the answer is dropped.
+    // A request whose context object is gone by the time of the answer is dropped; one
+    // made without a context is always answered.
     struct Task {
         std::string Url;
         PictureCallback callback;
         platform::Handle<platform::GameObject> context;
+        bool hasContext = false;
+        bool Answerable() const { return callback && (!hasContext || context); }
     };
     struct GifTask {
         std::string Url;
         BytesCallback callback;
         platform::Handle<platform::GameObject> context;
+        bool hasContext = false;
+        bool Answerable() const { return callback && (!hasContext || context); }
     };
 
     static constexpr const char* kObjectName = "[WebImageManager]";
@@ -81,6 +91,12 @@ class WebImageManager : public platform::Component {
 
     void StartNextImageTask();
     platform::Routine DownloadTexture(std::string address);
+    // Reads (a cache file of ours, when given) and decodes on the picture thread, then
+    // answers the address on the main thread.
+    void DecodeOffThread(std::string address, std::string bytes, std::filesystem::path ownFile);
+    // Writes a cache file on the picture thread.
+    void KeepOffThread(std::filesystem::path file, std::shared_ptr<const platform::render::Image> picture,
+                       std::shared_ptr<const std::string> bytes);
     void OnImageLoaded(const std::string& address,
                        std::shared_ptr<platform::render::Image> texture);
 

@@ -31,15 +31,16 @@ protected:
                                            " --headless --server " + closed + " --stat " + closed + " " +
                                            arguments + " 2>&1; echo \"exit=$?\"");
     }
-    // The stored level number in the program's data folder.
-    int StoredLevel(const testing_support::TempDir& home) {
+    // A stored number in the program's data folder.
+    int Stored(const testing_support::TempDir& home, int (*read)()) {
         platform::KeyValueStore::CloseDefault();
         platform::Files::SetDataDirectory(home.path() / "tiletray");
-        const int level = framework::LocalData::GetLevel();
+        const int value = read();
         platform::KeyValueStore::CloseDefault();
         platform::Files::SetDataDirectory(data.path());
-        return level;
+        return value;
     }
+    int StoredLevel(const testing_support::TempDir& home) { return Stored(home, &framework::LocalData::GetLevel); }
     static int Count(const std::string& text, const std::string& fragment) {
         int n = 0;
         for (std::size_t at = text.find(fragment); at != std::string::npos; at = text.find(fragment, at + 1)) ++n;
@@ -116,6 +117,28 @@ TEST_F(HeadlessRun, InLockstepTwoRunsAgainstTheLocalBackEndDrawTheSameFrames) {
     // Reward mode reached the screen: the currency bar's cash-out button was drawn.
     EXPECT_NE(a.find("Button_CashOut"), std::string::npos);
     EXPECT_EQ(a, b);
+}
+
+TEST_F(HeadlessRun, ARunCountsItsOnlineTimeAcrossRestartsAndNotWhileItIsAway) {
+    testing_support::TempDir home;
+    auto onlineTime = [&] { return Stored(home, &framework::LocalData::GetTotalOnlineTime); };
+    std::string out = Run(home, "--seed 1 --frames 450");
+    EXPECT_NE(out.find("exit=0"), std::string::npos);
+    const int first = onlineTime();
+    // Ten seconds of frames, less the start-up before the game scene stands.
+    EXPECT_GE(first, 7);
+    EXPECT_LE(first, 10);
+
+    // Away for four seconds in the middle of the next run: a session ends and a new one starts.
+    const auto taps = home / "away.taps";
+    std::ofstream(taps) << "# out of sight, and back\n200 pause\n380 resume\n";
+    out = Run(home, "--seed 1 --frames 450 --taps " + taps.string());
+    EXPECT_NE(out.find("exit=0"), std::string::npos);
+    EXPECT_EQ(Count(out, "\"event_name\":\"session_end\""), 1);
+    EXPECT_EQ(Count(out, "\"event_name\":\"session_start\""), 2);
+    const int second = onlineTime() - first;
+    EXPECT_GE(second, 3) << "the count goes on from the stored one";
+    EXPECT_LE(second, 6) << "the four seconds away are not counted";
 }
 
 }  // namespace

@@ -24,6 +24,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
+#include "sdk/analytics/Analytics.h"
+#include "sdk/core/QueltSDKMgr.h"
 #include "tests/app/GameFixture.h"
 #include "tests/platform/render/XvfbServer.h"
 
@@ -85,6 +87,35 @@ protected:
         }
         return until();
     }
+    // A private X server for the window; false when Xvfb is not installed.
+    bool StartDisplay() {
+        const std::string program = testing_support::XvfbServer::Find();
+        if (program.empty()) return false;
+        xvfb = std::make_unique<testing_support::XvfbServer>();
+        displayStarted = xvfb->Start(program, "800x1400x24");
+        if (!displayStarted) return true;
+        setenv("DISPLAY", xvfb->DisplayName().c_str(), 1);
+        setenv("SDL_VIDEODRIVER", "x11", 1);
+        return true;
+    }
+    // The game in a window on that display, with the window's own input.
+    void LaunchWindow() {
+        app::AppOptions options = Headless(11);
+        options.headless = false;
+        keepAppInput = true;
+        Launch(options);
+    }
+    std::unique_ptr<testing_support::XvfbServer> xvfb;
+    bool displayStarted = false;
+
+    // A window event as the window system would send it.
+    void PushWindowEvent(SDL_WindowEventID id) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.windowID = Window().WindowId();
+        e.window.event = static_cast<Uint8>(id);
+        SDL_PushEvent(&e);
+    }
     platform::Vector2 Middle(const platform::GameObject& object) const {
         auto corners = platform::ui::RectTransform::Find(object)->GetWorldCorners();
         return {(corners[0].x + corners[2].x) / 2,
@@ -93,23 +124,16 @@ protected:
 };
 
 TEST_F(WindowGame, PlayRevealsTheBoardAndAClickedTileFliesIntoTheTray) {
-    std::string program = testing_support::XvfbServer::Find();
-    if (program.empty()) GTEST_SKIP() << "Xvfb is not installed";
-    testing_support::XvfbServer server;
-    ASSERT_TRUE(server.Start(program, "800x1400x24")) << "Xvfb did not start";
-    setenv("DISPLAY", server.DisplayName().c_str(), 1);
-    setenv("SDL_VIDEODRIVER", "x11", 1);
+    if (!StartDisplay()) GTEST_SKIP() << "Xvfb is not installed";
+    ASSERT_TRUE(displayStarted) << "Xvfb did not start";
     {
 #if defined(__SANITIZE_ADDRESS__)
         // The X client libraries and the GL driver keep a few allocations for the process's life.
         __lsan::ScopedDisabler notOurLeaks;
 #endif
-        app::AppOptions options = Headless(11);
-        options.headless = false;
-        keepAppInput = true;
         // A returning player: the first level's board tutorial would darken all but its target.
         framework::LocalData::SetGuideGame(false);
-        Launch(options);
+        LaunchWindow();
         RecordProperty("driver", Window().DriverName());
 
         // The loading view: its title over its backdrop.
@@ -223,6 +247,50 @@ TEST_F(WindowGame, PlayRevealsTheBoardAndAClickedTileFliesIntoTheTray) {
         EXPECT_TRUE(Near(inTray, faceColour, 45)) << int(inTray.r) << "," << int(inTray.g) << "," << int(inTray.b);
         Color left = shot.Pixel(static_cast<int>(from.x) - 22, static_cast<int>(from.y) - 4);
         EXPECT_FALSE(Near(left, faceColour, 40)) << "the tile is still on the board";
+        Quit();
+    }
+    unsetenv("SDL_VIDEODRIVER");
+}
+
+TEST_F(WindowGame, MinimisingEndsTheSessionAndRestoringStartsANewOne) {
+    if (!StartDisplay()) GTEST_SKIP() << "Xvfb is not installed";
+    ASSERT_TRUE(displayStarted) << "Xvfb did not start";
+    {
+#if defined(__SANITIZE_ADDRESS__)
+        __lsan::ScopedDisabler notOurLeaks;
+#endif
+        LaunchWindow();
+        ASSERT_TRUE(RunUntil([] { return sdk::QueltSDKMgr::Initialised(); }));
+        Frames(2);
+        ASSERT_FALSE(app->engine().paused());
+        platform::LogCapture log;
+        auto sent = [&](const char* event) {
+            int n = 0;
+            for (auto& line : log.Lines())
+                n += line.text.find(std::string("\"event_name\":\"") + event + "\"") != std::string::npos;
+            return n;
+        };
+        const std::string firstStart = sdk::QueltSDKMgr::SessionStartMs();
+
+        // A minimise loses the focus too: one pause, one session end.
+        PushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+        PushWindowEvent(SDL_WINDOWEVENT_MINIMIZED);
+        Frames(1);
+        EXPECT_TRUE(app->engine().paused());
+        const double gameTime = app->engine().time().time;
+        Frames(3);
+        EXPECT_EQ(sent(sdk::Analytics::kSessionEndEvent), 1);
+        EXPECT_EQ(sent(sdk::Analytics::kSessionStartEvent), 0);
+        EXPECT_EQ(app->engine().time().time, gameTime) << "the game's time stands while it is away";
+
+        PushWindowEvent(SDL_WINDOWEVENT_RESTORED);
+        PushWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
+        Frames(2);
+        EXPECT_FALSE(app->engine().paused());
+        EXPECT_EQ(sent(sdk::Analytics::kSessionEndEvent), 1);
+        EXPECT_EQ(sent(sdk::Analytics::kSessionStartEvent), 1);
+        EXPECT_GE(std::stoll(sdk::QueltSDKMgr::SessionStartMs()), std::stoll(firstStart));
+        EXPECT_GT(app->engine().time().time, gameTime);
         Quit();
     }
     unsetenv("SDL_VIDEODRIVER");

@@ -1,6 +1,8 @@
 #include <cmath>
+#include <functional>
 #include <numbers>
 
+#include "platform/core/Log.h"
 #include "platform/scene/Physics.h"
 #include "platform/ui/RectTransform.h"
 #include "standalone/arrange/ArrangeUtils.h"
@@ -110,6 +112,38 @@ TEST_F(ArrangeTest, GridCountsShrinkToWhatIsUsedAndRefusalsLeaveEverythingAlone)
     EXPECT_FALSE(AU::Arrange(four, small)) << "three cells for four objects";
     EXPECT_FALSE(AU::Arrange({four[0]}, settings)) << "one object";
     EXPECT_EQ(Xs(four), before);
+}
+
+TEST_F(ArrangeTest, GridCountsBelowOneAndDirectionsOtherThanOneCellAreRefusedWithALog) {
+    Selection four;
+    for (int i = 0; i < 4; ++i) four.push_back(Sprite("s", {float(i), float(i % 2), 0}, {1, 1}));
+    const auto before = Xs(four);
+    struct Case {
+        const char* what;
+        std::function<void(ArrangeSettings&)> change;
+        const char* logged;
+    };
+    // Two negative counts make a positive product that passes the count check.
+    const std::vector<Case> cases = {
+        {"x -2, y -2", [](ArrangeSettings& s) { s.x.cellCount = -2, s.y.cellCount = -2; }, "cells"},
+        {"z 0", [](ArrangeSettings& s) { s.z.cellCount = 0; }, "cells"},
+        {"y -4 x -1", [](ArrangeSettings& s) { s.y.cellCount = -4, s.x.cellCount = -1; }, "cells"},
+        {"x direction 0", [](ArrangeSettings& s) { s.x.direction = 0; }, "direction"},
+        {"y direction 2", [](ArrangeSettings& s) { s.y.direction = 2; }, "direction"},
+    };
+    for (SortBy sortBy : {SortBy::SELECTION, SortBy::POSITION}) {
+        for (const Case& c : cases) {
+            ArrangeSettings settings = Grid(2, 2, 1, sortBy);
+            c.change(settings);
+            LogCapture log;
+            EXPECT_FALSE(AU::Arrange(four, settings)) << c.what;
+            EXPECT_TRUE(log.Contains(LogLevel::Error, c.logged)) << c.what;
+            EXPECT_EQ(Xs(four), before) << c.what;
+        }
+    }
+    ArrangeSettings backwards = Grid(2, 2, 1);
+    backwards.x.direction = -1;
+    EXPECT_TRUE(AU::Arrange(four, backwards)) << "-1 is a direction";
 }
 
 TEST_F(ArrangeTest, GridInPivotModeUsesCustomCellsAroundTheAveragePosition) {

@@ -27,7 +27,7 @@
 #include "sdk/stats/BigDataFormat.h"
 #include "sdk/stats/BigDataManager.h"
 #include "sdk/time/ServerTimeMgr.h"
-#include "standalone/StandaloneComponents.h"
+#include "standalone/sdktest/SdkTestComponents.h"
 #include "standalone/sdktest/Demo.h"
 #include "tests/devserver/BackendFixture.h"
 #include "tests/support/FakeAdMediation.h"
@@ -61,7 +61,7 @@ class DemoTest : public BackendFixture {
         config.oneLinkID = "TestOneLink";
         platform::Screen::SetSize(1080, 1920);
         platform::ui::RegisterUiComponents();
-        standalone::RegisterStandaloneComponents();
+        standalone::RegisterSdkTestComponents();
     }
     void TearDown() override {
         for (auto* root : engine.roots()) engine.DestroyImmediate(root);

@@ -12,7 +12,7 @@
 #include <thread>
 
 #include "platform/core/Engine.h"
-#include "platform/render/GifDecodeWorker.h"
+#include "platform/render/ImageWorker.h"
 #include "platform/render/ImageCodec.h"
 #include "platform/services/Files.h"
 #include "platform/services/HttpClient.h"
@@ -104,11 +104,13 @@ class WebImageTest : public ::testing::Test {
         }
         return true;
     }
-    // Lets the decoding thread finish, then one frame hands its reports over.
+    // Lets the picture thread finish, then one frame hands its reports over.
     void FinishDecoding() {
-        platform::render::GifDecodeWorker::Of(engine).WaitIdle();
+        platform::render::ImageWorker::Of(engine).WaitIdle();
         engine.Step(kFrame);
     }
+    // Lets the picture thread write what it was given to keep.
+    void FinishWriting() { platform::render::ImageWorker::Of(engine).WaitIdle(); }
 
     static constexpr double kFrame = 1.0 / 45.0;
     // Torn down from the last: the engine, then the client (closing its kept-alive

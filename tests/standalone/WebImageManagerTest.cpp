@@ -2,7 +2,11 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <condition_variable>
+#include <mutex>
+
 #include "platform/core/Log.h"
+#include "platform/render/ImageWorker.h"
 #include "sdk/crypto/StringCategory.h"
 #include "standalone/webimage/WebImageManager.h"
 #include "tests/standalone/WebImageFixture.h"
@@ -50,16 +54,21 @@ TEST_F(WebImageManagerTest, OneDownloadAnswersEveryRequestForTheAddressAndIsKept
         url, [&](const auto& p) { answers.push_back(p); }, owner);
     manager().LoadImage(
         url, [&](const auto& p) { answers.push_back(p); }, owner);
-    ASSERT_TRUE(RunUntil([&] { return answers.size() == 2; }));
+    // A request made without a context object is answered as well.
+    manager().LoadImage(
+        url, [&](const auto& p) { answers.push_back(p); }, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return answers.size() == 3; }));
 
     EXPECT_EQ(server.Hits("/red.png"), 1);
     ASSERT_TRUE(answers[0]);
     EXPECT_EQ(answers[0], answers[1]);
+    EXPECT_EQ(answers[0], answers[2]);
     EXPECT_EQ(answers[0]->size(), (Vector2{4, 2}));
     EXPECT_EQ(answers[0]->pivot, (Vector2{0.5f, 0.5f}));
     EXPECT_EQ(answers[0]->texture->pixels->Pixel(1, 1), (render::Color{255, 0, 0, 255}));
     EXPECT_EQ(manager().pendingImageTasks(), 0u);
 
+    FinishWriting();
     const auto file = data.path() / "ImageCache" / (sdk::StringCategory::MD5(url) + ".png");
     EXPECT_EQ(manager().ImageCacheFile(url), file);
     EXPECT_TRUE(manager().IsImageCached(url));
@@ -74,6 +83,7 @@ TEST_F(WebImageManagerTest, ALaterRequestLoadsTheCacheFileAndKeepsItUnderTheFile
     manager().LoadImage(
         url, [&](const auto& p) { first = p; }, owner);
     ASSERT_TRUE(RunUntil([&] { return first != nullptr; }));
+    FinishWriting();
 
     manager().LoadImage(
         url, [&](const auto& p) { second = p; }, owner);
@@ -84,6 +94,7 @@ TEST_F(WebImageManagerTest, ALaterRequestLoadsTheCacheFileAndKeepsItUnderTheFile
     const std::string fileAddress = "file://" + manager().ImageCacheFile(url).string();
     EXPECT_EQ(manager().spriteCache().count(url), 1u);
     EXPECT_EQ(manager().spriteCache().count(fileAddress), 1u);
+    FinishWriting();
     EXPECT_TRUE(manager().IsImageCached(fileAddress));
 }
 
@@ -102,7 +113,7 @@ TEST_F(WebImageManagerTest, ARequestWhoseObjectIsGoneGetsNoAnswerAndTheQueueGoes
     EXPECT_EQ(server.Hits("/red.png"), 1);
 }
 
-TEST_F(WebImageManagerTest, FailedLoadsAreLoggedAnswerNothingKeepNothingAndTheQueueGoesOn) {
+TEST_F(WebImageManagerTest, FailedLoadsAreLoggedAnsweredOnceWithNothingKeepNothingAndTheQueueGoesOn) {
     const std::string cache = manager().cacheDirectory().string();
     struct Case {
         std::string address;
@@ -119,14 +130,22 @@ TEST_F(WebImageManagerTest, FailedLoadsAreLoggedAnswerNothingKeepNothingAndTheQu
     };
     for (const Case& c : cases) {
         LogCapture log;
-        bool failedAnswered = false;
+        int failedAnswers = 0;
+        std::shared_ptr<Picture> failed = std::make_shared<Picture>();
         std::shared_ptr<Picture> after;
         manager().LoadImage(
-            c.address, [&](const auto&) { failedAnswered = true; }, owner);
+            c.address,
+            [&](const auto& p) {
+                ++failedAnswers;
+                failed = p;
+            },
+            owner);
         manager().LoadImage(
             server.Url("/blue.png"), [&](const auto& p) { after = p; }, owner);
         ASSERT_TRUE(RunUntil([&] { return after != nullptr; })) << c.address;
-        EXPECT_FALSE(failedAnswered) << c.address;
+        FinishWriting();
+        EXPECT_EQ(failedAnswers, 1) << c.address;
+        EXPECT_EQ(failed, nullptr) << c.address;
         EXPECT_TRUE(log.Contains(LogLevel::Error, c.logged)) << c.address;
         EXPECT_TRUE(log.Contains(LogLevel::Error, c.address)) << c.address;
         EXPECT_FALSE(manager().IsImageCached(c.address)) << c.address;
@@ -153,11 +172,18 @@ TEST_F(WebImageManagerTest, ADamagedCacheFileIsDroppedAndTheNextRequestDownloads
     const std::string url = server.Url("/red.png");
     Files::WriteAtomic(manager().ImageCacheFile(url), "not a png");
     LogCapture log;
-    bool answered = false;
+    int answers = 0;
+    std::shared_ptr<Picture> damaged = std::make_shared<Picture>();
     manager().LoadImage(
-        url, [&](const auto&) { answered = true; }, owner);
+        url,
+        [&](const auto& p) {
+            ++answers;
+            damaged = p;
+        },
+        owner);
     ASSERT_TRUE(RunUntil([&] { return manager().pendingImageTasks() == 0; }));
-    EXPECT_FALSE(answered);
+    EXPECT_EQ(answers, 1);
+    EXPECT_EQ(damaged, nullptr);
     EXPECT_TRUE(log.Contains(LogLevel::Error, "does not decode"));
     EXPECT_FALSE(manager().IsImageCached(url));
 
@@ -166,6 +192,7 @@ TEST_F(WebImageManagerTest, ADamagedCacheFileIsDroppedAndTheNextRequestDownloads
         url, [&](const auto& p) { picture = p; }, owner);
     ASSERT_TRUE(RunUntil([&] { return picture != nullptr; }));
     EXPECT_EQ(server.Hits("/red.png"), 1);
+    FinishWriting();
     EXPECT_TRUE(manager().IsImageCached(url));
 }
 
@@ -181,6 +208,7 @@ TEST_F(WebImageManagerTest, GifBytesAreKeptAsTheyCameAndReadBackWithoutADownload
     ASSERT_TRUE(RunUntil([&] { return answers.size() == 2; }));
     EXPECT_EQ(server.Hits("/a.gif"), 1);
     EXPECT_EQ(answers[0], gif);
+    FinishWriting();
 
     const auto file = data.path() / (sdk::StringCategory::MD5(url) + ".bat");
     EXPECT_EQ(manager().GifCacheFile(url), file);
@@ -195,13 +223,71 @@ TEST_F(WebImageManagerTest, ADownloadThatIsNotAGifIsNotKept) {
     server.Serve("/page.gif", {200, "<html>login</html>", "text/html"});
     const std::string url = server.Url("/page.gif");
     LogCapture log;
-    bool answered = false;
+    int answers = 0;
+    std::shared_ptr<const std::string> bytes = std::make_shared<const std::string>("x");
     manager().LoadGif(
-        url, [&](const auto&) { answered = true; }, owner);
+        url,
+        [&](const auto& b) {
+            ++answers;
+            bytes = b;
+        },
+        owner);
     ASSERT_TRUE(RunUntil([&] { return manager().pendingGifTasks() == 0; }));
-    EXPECT_FALSE(answered);
+    EXPECT_EQ(answers, 1);
+    EXPECT_EQ(bytes, nullptr);
     EXPECT_TRUE(log.Contains(LogLevel::Error, "not a GIF"));
     EXPECT_FALSE(Files::Exists(manager().GifCacheFile(url)));
+}
+
+namespace {
+// Holds the picture thread until it opens (at the latest when it goes out of scope).
+class WorkerGate {
+  public:
+    explicit WorkerGate(render::ImageWorker& worker) {
+        worker.Run([state = state_]() -> std::function<void()> {
+            std::unique_lock lock(state->mutex);
+            state->opened.wait(lock, [&] { return state->open; });
+            return nullptr;
+        });
+    }
+    ~WorkerGate() { Open(); }
+    void Open() {
+        {
+            std::lock_guard lock(state_->mutex);
+            state_->open = true;
+        }
+        state_->opened.notify_all();
+    }
+
+  private:
+    struct State {
+        std::mutex mutex;
+        std::condition_variable opened;
+        bool open = false;
+    };
+    std::shared_ptr<State> state_ = std::make_shared<State>();
+};
+}  // namespace
+
+TEST_F(WebImageManagerTest, ThreadsStillPicturesAreDecodedAndKeptOnThePictureThread) {
+    const std::string url = server.Url("/red.png");
+    auto& worker = render::ImageWorker::Of(engine);
+    WorkerGate beforeDecode(worker);
+    std::shared_ptr<Picture> picture;
+    manager().LoadImage(
+        url, [&](const auto& p) { picture = p; }, owner);
+    ASSERT_TRUE(RunUntil([&] { return server.Hits("/red.png") == 1 && client.InFlight() == 0; }));
+    engine.StepFrames(5, kFrame);
+    EXPECT_FALSE(picture) << "the download is in, but the picture thread has not decoded it";
+
+    WorkerGate beforeKeeping(worker);  // queued behind the decode
+    beforeDecode.Open();
+    ASSERT_TRUE(RunUntil([&] { return picture != nullptr; }));
+    EXPECT_EQ(picture->texture->pixels->Pixel(0, 0), (render::Color{255, 0, 0, 255}));
+    EXPECT_FALSE(manager().IsImageCached(url)) << "the PNG is written on the picture thread";
+    beforeKeeping.Open();
+    FinishWriting();
+    EXPECT_TRUE(manager().IsImageCached(url));
 }
 
 TEST_F(WebImageManagerTest, TheManagerIsOneObjectKeptAcrossSceneLoads) {

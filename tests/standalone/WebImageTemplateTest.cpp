@@ -11,7 +11,7 @@
 #include "platform/scene/Screen.h"
 #include "platform/ui/SceneRenderer.h"
 #include "platform/ui/UiComponents.h"
-#include "standalone/StandaloneComponents.h"
+#include "standalone/webimage/WebImageComponents.h"
 #include "standalone/webimage/WebImage.h"
 #include "tests/standalone/WebImageFixture.h"
 
@@ -36,7 +36,7 @@ class WebImageTemplateTest : public WebImageTest {
         WebImageTest::SetUp();
         Screen::SetSize(200, 100);
         ui::RegisterUiComponents();
-        RegisterStandaloneComponents();
+        RegisterWebImageComponents();
         // Left half red, right half blue.
         render::Image picture(4, 2, {255, 0, 0, 255});
         for (int y = 0; y < 2; ++y)

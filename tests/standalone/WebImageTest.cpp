@@ -75,6 +75,15 @@ TEST(WebImageFit, FitsTheBoxKeepingTheAspectRatio) {
         EXPECT_FLOAT_EQ(fitted.x, c.fitted.x);
         EXPECT_FLOAT_EQ(fitted.y, c.fitted.y);
     }
+    // A picture or a box without area fits as nothing, never as a division by zero.
+    const float nan = std::nanf("");
+    for (Case c : {Case{{0, 0}, {50, 50}, {}}, Case{{4, 0}, {50, 50}, {}}, Case{{0, 4}, {50, 50}, {}},
+                   Case{{4, 2}, {0, 0}, {}}, Case{{4, 2}, {50, 0}, {}}, Case{{4, 2}, {0, 50}, {}},
+                   Case{{4, -2}, {50, 50}, {}}, Case{{nan, 2}, {50, 50}, {}}}) {
+        Vector2 fitted = WebImage::FitSize(c.size, c.box);
+        EXPECT_EQ(fitted.x, 0) << c.size.x << "x" << c.size.y << " in " << c.box.x << "x" << c.box.y;
+        EXPECT_EQ(fitted.y, 0) << c.size.x << "x" << c.size.y << " in " << c.box.x << "x" << c.box.y;
+    }
 }
 
 TEST_F(WebImageComponentTest, AStillPictureLandsInTheImageAtItsNativeSizeOrFittedToTheBox) {
@@ -209,6 +218,24 @@ TEST_F(WebImageComponentTest, ThreadsClearingDuringTheDecodeDropsEverythingItWou
     EXPECT_FALSE(web->hasGifBytes());
     EXPECT_TRUE(web->currentUrl().empty());
     EXPECT_FALSE(image->picture());
+}
+
+TEST_F(WebImageComponentTest, ThreadsClearingDuringTheDownloadIsFinal) {
+    for (const char* path : {"/two.gif", "/wide.png"}) {
+        web->SetUrl(server.Url(path));
+        web->Clear(true);
+        ASSERT_TRUE(RunUntil([&] {
+            auto& manager = WebImageManager::Instance();
+            return manager.pendingGifTasks() == 0 && manager.pendingImageTasks() == 0;
+        }));
+        FinishDecoding();
+        engine.StepFrames(5, 0.05);
+        EXPECT_EQ(server.Hits(path), 1) << path;
+        EXPECT_FALSE(web->hasGifBytes()) << path << ": the late bytes were kept";
+        EXPECT_TRUE(web->gifTextures().empty()) << path;
+        EXPECT_FALSE(web->isPlaying()) << path;
+        EXPECT_FALSE(image->picture()) << path << ": the late picture was shown";
+    }
 }
 
 TEST_F(WebImageComponentTest, ThreadsDestroyingTheComponentDuringTheDecodeIsSafe) {

@@ -66,7 +66,7 @@ const json kView = json::parse(R"({
      "children": [
        {"name": "Icon", "tag": "Piece", "components": [
          {"type": "Transform", "localScale": [2, 2, 1], "localEulerAngles": [0, 0, 90]},
-         {"type": "SpriteRenderer", "sprite": "tile/3", "color": "#FF000080", "sortingLayer": "Crates",
+         {"type": "SpriteRenderer", "sprite": "tile/3", "color": "#FF000080", "sortingLayer": "Effects",
           "sortingOrder": 7}]},
        {"name": "Hidden", "active": false, "components": [{"type": "Probe"}]}
      ]}
@@ -99,7 +99,7 @@ TEST_F(TemplatesTest, EachInstanceIsItsOwnCopyWithReferencesIntoIt) {
     EXPECT_NEAR(t.localEulerAngles().z, 90, 1e-3);
     auto* sprite = icon->GetComponent<SpriteRenderer>();
     EXPECT_EQ(sprite->sprite(), "tile/3");
-    EXPECT_EQ(sprite->sortingLayerName(), "Crates");
+    EXPECT_EQ(sprite->sortingLayerName(), "Effects");
     EXPECT_EQ(sprite->sortingOrder(), 7);
     EXPECT_NEAR(sprite->color().a, 128 / 255.0f, 1e-6);
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Clock.h"
 #include "platform/core/Log.h"
 
 using namespace platform;
@@ -141,6 +142,57 @@ TEST_F(EngineTest, PostedActionsRunOnTheNextFrameInOrder) {
     EXPECT_TRUE(order.empty());
     engine.Step(0.01);
     EXPECT_EQ(order, (std::vector<int>{1, 2}));
+}
+
+TEST_F(EngineTest, PostedWorkBeyondTheFramesBudgetRunsInTheNextFramesInOrder) {
+    ManualClock clock;
+    std::vector<int> order;
+    // Each action takes 5 ms of the 8 ms budget: two fit in a frame.
+    for (int i = 1; i <= 5; ++i)
+        engine.Post([&, i] {
+            order.push_back(i);
+            clock.Advance(0.005);
+        });
+    engine.Step(0.01);
+    EXPECT_EQ(order, (std::vector<int>{1, 2}));
+    engine.Post([&] { order.push_back(6); });
+    engine.InvokeAfterRealSeconds(0, [&] { order.push_back(7); });
+    engine.Step(0.01);
+    EXPECT_EQ(order, (std::vector<int>{1, 2, 3, 4})) << "what waited goes first";
+    engine.StepFrames(2, 0.01);
+    EXPECT_EQ(order, (std::vector<int>{1, 2, 3, 4, 5, 6, 7}));
+
+    // One action longer than the whole budget still runs, alone.
+    order.clear();
+    engine.Post([&] { order.push_back(1), clock.Advance(1); });
+    engine.Post([&] { order.push_back(2); });
+    engine.Step(0.01);
+    EXPECT_EQ(order, (std::vector<int>{1}));
+    engine.Step(0.01);
+    EXPECT_EQ(order, (std::vector<int>{1, 2}));
+}
+
+struct PauseListener : Component {
+    std::vector<bool> heard;
+    void OnApplicationPause(bool paused) override { heard.push_back(paused); }
+};
+
+TEST_F(EngineTest, PauseIsHeardOncePerChangeAndStopsScaledTimeOnly) {
+    auto* listener = engine.CreateObject("l")->AddComponent<PauseListener>();
+    engine.Step(0.1);
+    engine.SetPaused(true);
+    engine.SetPaused(true);  // a minimised window that also loses the focus
+    EXPECT_TRUE(engine.paused());
+    const double time = engine.time().time, real = engine.time().unscaledTime;
+    engine.Step(0.1);
+    EXPECT_EQ(engine.time().time, time);
+    EXPECT_EQ(engine.time().deltaTime, 0);
+    EXPECT_NEAR(engine.time().unscaledTime, real + 0.1, 1e-9);
+    engine.SetPaused(false);
+    engine.SetPaused(false);
+    engine.Step(0.1);
+    EXPECT_NEAR(engine.time().time, time + 0.1, 1e-9);
+    EXPECT_EQ(listener->heard, (std::vector<bool>{true, false}));
 }
 
 TEST_F(EngineTest, DelayedDestroyWaitsForScaledTime) {

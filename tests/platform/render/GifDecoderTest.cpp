@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <thread>
+
 #include "platform/core/Engine.h"
-#include "platform/render/GifDecodeWorker.h"
+#include "platform/render/ImageWorker.h"
 #include "platform/render/GifDecoder.h"
 #include "tests/support/GifWriter.h"
 
@@ -24,6 +27,18 @@ std::vector<GifFrame> DecodeAll(const std::string& bytes, GifDecoder::Result* re
     });
     if (result) *result = r;
     return frames;
+}
+
+// n frames of one red pixel each, made by repeating the bytes of one frame.
+std::string TinyFrames(int n) {
+    const std::string one = WriteGif({1, 1, kPalette, {SolidFrame(1, 1, 1, 1)}, -1});
+    const std::string two = WriteGif({1, 1, kPalette, {SolidFrame(1, 1, 1, 1), SolidFrame(1, 1, 1, 1)}, -1});
+    const std::size_t frameBytes = two.size() - one.size();
+    const std::size_t head = one.size() - 1 - frameBytes;  // the file ends with its trailer
+    std::string out = one.substr(0, head);
+    out.reserve(head + frameBytes * static_cast<std::size_t>(n) + 1);
+    for (int i = 0; i < n; ++i) out.append(one, head, frameBytes);
+    return out + ";";
 }
 
 Color Red() { return {255, 0, 0, 255}; }
@@ -129,7 +144,7 @@ TEST(GifDecoder, ASinkThatSaysStopEndsTheDecode) {
     EXPECT_EQ(seen, 1);
 }
 
-TEST(GifDecodeWorkerThreads, ReportsReachTheMainThreadInOrder) {
+TEST(ImageWorkerThreads, ReportsReachTheMainThreadInOrder) {
     Engine engine;
     GifTestFile file{3,
                      3,
@@ -139,7 +154,7 @@ TEST(GifDecodeWorkerThreads, ReportsReachTheMainThreadInOrder) {
     const auto mainThread = std::this_thread::get_id();
     std::vector<std::string> seen;
     bool wrongThread = false;
-    GifDecodeWorker::Callbacks callbacks;
+    ImageWorker::Callbacks callbacks;
     callbacks.onFrame = [&](const GifFrame& f) {
         wrongThread |= std::this_thread::get_id() != mainThread;
         seen.push_back("frame " + std::to_string(f.pixels->Pixel(0, 0).r));
@@ -149,7 +164,7 @@ TEST(GifDecodeWorkerThreads, ReportsReachTheMainThreadInOrder) {
     };
     callbacks.onDone = [&](bool ok, const std::string&) { seen.push_back(ok ? "done" : "failed"); };
 
-    auto& worker = GifDecodeWorker::Of(engine);
+    auto& worker = ImageWorker::Of(engine);
     worker.Start(WriteGif(file), callbacks);
     auto bad = callbacks;
     bad.onFrame = nullptr;
@@ -170,15 +185,15 @@ TEST(GifDecodeWorkerThreads, ReportsReachTheMainThreadInOrder) {
     EXPECT_EQ(seen[5].rfind("bad failed: ", 0), 0u);
 }
 
-TEST(GifDecodeWorkerThreads, ACancelledJobReportsNothingMore) {
+TEST(ImageWorkerThreads, ACancelledJobReportsNothingMore) {
     Engine engine;
     GifTestFile file{2, 2, kPalette, {SolidFrame(2, 2, 1, 5), SolidFrame(2, 2, 2, 5)}, -1};
     int reports = 0;
-    GifDecodeWorker::Callbacks callbacks;
+    ImageWorker::Callbacks callbacks;
     callbacks.onFrame = [&](const GifFrame&) { ++reports; };
     callbacks.onInfo = [&](const GifInfo&) { ++reports; };
     callbacks.onDone = [&](bool, const std::string&) { ++reports; };
-    auto& worker = GifDecodeWorker::Of(engine);
+    auto& worker = ImageWorker::Of(engine);
     auto decoded = worker.Start(WriteGif(file), callbacks);
     auto queued = worker.Start(WriteGif(file), callbacks);
     worker.Cancel(queued);
@@ -188,14 +203,61 @@ TEST(GifDecodeWorkerThreads, ACancelledJobReportsNothingMore) {
     EXPECT_EQ(reports, 0);
 }
 
-TEST(GifDecodeWorkerThreads, AnEngineGoingAwayStopsTheWorker) {
+TEST(ImageWorkerThreads, AnEngineGoingAwayStopsTheWorker) {
     auto engine = std::make_unique<Engine>();
     GifTestFile file{64, 64, kPalette, {}, -1};
     for (int i = 0; i < 20; ++i)
         file.frames.push_back(SolidFrame(64, 64, static_cast<std::uint8_t>(i % 4), 5));
     const std::string bytes = WriteGif(file);
-    auto& worker = GifDecodeWorker::Of(*engine);
+    auto& worker = ImageWorker::Of(*engine);
     for (int i = 0; i < 5; ++i) worker.Start(bytes, {});
     engine.reset();  // joins the worker mid-queue without a report reaching anything
     SUCCEED();
+}
+
+TEST(ImageWorkerThreads, AGifOfCountlessTinyFramesIsCutAtTheCapAndReportedInBatches) {
+    Engine engine;
+    engine.SetPostedBudget(0);  // one report a frame, so each frame shows what one report carries
+    int frames = 0;
+    bool done = false, ok = true;
+    std::string error;
+    ImageWorker::Callbacks callbacks;
+    callbacks.onFrame = [&](const GifFrame&) { ++frames; };
+    callbacks.onDone = [&](bool success, const std::string& text) { done = true, ok = success, error = text; };
+    auto& worker = ImageWorker::Of(engine);
+    worker.Start(TinyFrames(300000), callbacks);
+    worker.WaitIdle();
+    std::vector<int> perFrame;
+    while (!done && perFrame.size() < 5000) {
+        const int before = frames;
+        engine.Step(1.0 / 45);
+        perFrame.push_back(frames - before);
+    }
+    ASSERT_TRUE(done);
+    EXPECT_FALSE(ok);
+    EXPECT_NE(error.find("more than " + std::to_string(GifDecoder::kMaxFrames) + " frames"), std::string::npos);
+    EXPECT_EQ(frames, GifDecoder::kMaxFrames);
+    EXPECT_EQ(perFrame.front(), 1) << "the first frame comes alone, at once";
+    EXPECT_LE(*std::max_element(perFrame.begin(), perFrame.end()), static_cast<int>(ImageWorker::kFramesPerReport));
+    EXPECT_LE(perFrame.size(), 3 + GifDecoder::kMaxFrames / ImageWorker::kFramesPerReport);
+}
+
+TEST(ImageWorkerThreads, OtherWorkRunsThereAndItsAnswerOnTheMainThread) {
+    Engine engine;
+    const auto mainThread = std::this_thread::get_id();
+    std::thread::id workedOn, answeredOn;
+    bool answered = false;
+    auto& worker = ImageWorker::Of(engine);
+    worker.Run([&]() -> std::function<void()> {
+        workedOn = std::this_thread::get_id();
+        return [&] { answeredOn = std::this_thread::get_id(), answered = true; };
+    });
+    auto cancelled = worker.Run([&]() -> std::function<void()> { return [&] { ADD_FAILURE() << "cancelled"; }; });
+    worker.WaitIdle();
+    worker.Cancel(cancelled);
+    EXPECT_FALSE(answered);
+    engine.Step(1.0 / 45);
+    EXPECT_TRUE(answered);
+    EXPECT_NE(workedOn, mainThread);
+    EXPECT_EQ(answeredOn, mainThread);
 }

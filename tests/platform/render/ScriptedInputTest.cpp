@@ -58,6 +58,17 @@ TEST(ScriptedInputTest, TapsAndEventsComeOutOnTheirFrames) {
     EXPECT_TRUE(input.Poll(100).empty());
 }
 
+TEST(ScriptedInputTest, PauseAndResumeLinesComeOutAsTheAppsLife) {
+    ScriptedInput input = ScriptedInput::FromText("12 resume\n10 pause\n11 pause now\n");
+    ASSERT_EQ(input.EventCount(), 2u) << "a pause takes no words after it";
+    auto f10 = input.Poll(10);
+    ASSERT_EQ(f10.size(), 1u);
+    EXPECT_EQ(f10[0].type, Type::Pause);
+    auto f12 = input.Poll(12);
+    ASSERT_EQ(f12.size(), 1u);
+    EXPECT_EQ(f12[0].type, Type::Resume);
+}
+
 TEST(ScriptedInputTest, BadLinesAreLoggedWithTheirNumberAndSkipped) {
     LogCapture log;
     ScriptedInput input = ScriptedInput::FromText(

@@ -57,7 +57,7 @@ class SceneRendererTest : public UiFixture {
 TEST_F(SceneRendererTest, TheWorldDrawsByLayerOrderAndDepthThenTheCanvasesByOrder) {
     Sprite("tile/3", {0, 0, 0}, "Default", 2);
     Sprite("tile/1", {0, 0, 0}, "Default", 1);
-    Sprite("ui/tray", {0, -5, 0}, "Crates", 0);
+    Sprite("ui/tray", {0, -5, 0}, "Effects", 0);
     Sprite("bg/1", {0, 0, 0}, "Background", 50);
     Sprite("tile/2", {1, 0, 5}, "Default", 1);  // same order, farther: first
     Make(
@@ -106,6 +106,8 @@ TEST_F(SceneRendererTest, GroupsFadeAndMasksClipWhatIsBelowThem) {
 }
 
 TEST_F(SceneRendererTest, RichTextPutsItsPicturesInlineAndSizesItsRuns) {
+    // The app names the pictures a new rich text starts with.
+    RichText::SetDefaultSprites({"ui/cash"});
     GameObject* o = Make(R"({"name": "TMP_Cash", "components": [
         {"type": "RectTransform", "sizeDelta": [800, 100]},
         {"type": "RichText", "text": "<sprite=0><size=30>$</size>12.5 <color=#00FF00>win</color>", "fontSize": 40,
@@ -133,6 +135,7 @@ TEST_F(SceneRendererTest, RichTextPutsItsPicturesInlineAndSizesItsRuns) {
 
 TEST(RichTextParseTest, TagsBecomeRunsAndUnknownTagsStayText) {
     Engine engine;
+    RichText::SetDefaultSprites({"ui/cash"});
     RichText& t = *engine.CreateObject("t")->AddComponent<RichText>();
     t.SetFontSize(20);
     using Run = RichText::Run;

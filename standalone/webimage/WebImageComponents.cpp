@@ -1,9 +1,11 @@
-#include "standalone/StandaloneComponents.h"
+#include "standalone/webimage/WebImageComponents.h"
+
+#include <map>
+#include <optional>
+#include <string>
 
 #include "platform/core/Log.h"
-#include "platform/ui/Button.h"
 #include "platform/ui/UiComponents.h"
-#include "standalone/sdktest/Demo.h"
 #include "standalone/webimage/PictureImage.h"
 #include "standalone/webimage/WebImage.h"
 
@@ -40,31 +42,13 @@ void ReadWebImage(WebImage& web, const nlohmann::json& j, platform::TemplateCont
 
 }  // namespace
 
-void RegisterStandaloneComponents(platform::ComponentRegistry& r) {
+void RegisterWebImageComponents(platform::ComponentRegistry& r) {
     r.Register<PictureImage>("PictureImage",
                              [](PictureImage& image, const nlohmann::json& j, platform::TemplateContext&) {
                                  image.SetColor(platform::fields::Colour(j, "color", image.color()));
                                  image.SetRaycastTarget(j.value("raycastTarget", image.raycastTarget()));
                              });
     r.Register<WebImage>("WebImage", ReadWebImage);
-    r.Register<Demo>("Demo",
-                     [](Demo& demo, const nlohmann::json& j, platform::TemplateContext& ctx) {
-                         if (!j.contains("buttons")) return;
-                         const nlohmann::json& buttons = j["buttons"];
-                         if (!buttons.is_object()) {
-                             platform::Log::Error("Template " + ctx.templateName() +
-                                                  ": Demo buttons is not an object");
-                             return;
-                         }
-                         for (const auto& [operation, ref] : buttons.items()) {
-                             auto* button = platform::ui::TemplateRef<platform::ui::Button>(
-                                 buttons, operation.c_str(), ctx);
-                             if (!button) continue;  // logged by the lookup
-                             if (!demo.Bind(operation, *button))
-                                 platform::Log::Error("Template " + ctx.templateName() +
-                                                      ": Demo has no operation " + operation);
-                         }
-                     });
 }
 
 }  // namespace standalone
