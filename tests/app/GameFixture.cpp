@@ -60,7 +60,7 @@ void ForgetTheRun() {
     sdk::ServerTimeMgr::Reset();
     sdk::Analytics::SetTrackThrottleSource(nullptr);
     sdk::NetConfigMgr::Reset();
-    sdk::QueltConfig::SetAssetPath({});
+    sdk::QueltConfig::SetInstance(nullptr);
     sdk::AdMediation::Install(nullptr);
     framework::GameConfigs::Reset();
     framework::EventBus::ResetForTests();
