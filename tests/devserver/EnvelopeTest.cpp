@@ -36,6 +36,7 @@ sdk::OnLoginComplete RecordLogin(LoginResult& result) {
 
 TEST_F(Envelope, BodyDecryptsToTheSignedJsonAndHeadersGoInOrder) {
     StartServer();
+    sdk::QueltDeviceMgr::GetUniqueID(nullptr);  // the advertising id is known
     LoginResult login;
     fyr->Login(RecordLogin(login));
     bool strategyDone = false, gameDone = false;
@@ -65,6 +66,10 @@ TEST_F(Envelope, BodyDecryptsToTheSignedJsonAndHeadersGoInOrder) {
     const auto strategyJson = ReceivedOn(backend::kPathStrategy)[0]["json"];
     EXPECT_EQ(strategyJson["bizCode"], backend::kStartupBizCode);
     EXPECT_EQ(strategyJson["extra"].size(), 8u);  // no user record in this test
+    // The desktop build is the Android app: the advertising id under its key, no idfa.
+    ASSERT_TRUE(strategyJson["goID"].is_string());
+    EXPECT_EQ(strategyJson["extra"][sdk::HttpStrategy::kExtraGaid], strategyJson["goID"]);
+    EXPECT_FALSE(strategyJson["extra"].contains(sdk::HttpStrategy::kExtraIdfa));
     const auto gameJson = ReceivedOn(backend::kPathGameConfig)[0]["json"];
     EXPECT_EQ(gameJson["channel"], "test-channel");
     EXPECT_EQ(gameJson["site_id"], "test-group");
