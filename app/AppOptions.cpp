@@ -18,7 +18,8 @@ bool ReadNumber(const char* text, double& out) {
 const char* AppOptions::Usage() {
     return "tiletray [--headless] [--frames N] [--step SECONDS] [--seed N] [--taps FILE]\n"
            "         [--screenshot FILE.png] [--server HOST:PORT] [--stat HOST:PORT]\n"
-           "         [--exit-when-playable] [--size WIDTHxHEIGHT]\n";
+           "         [--exit-when-playable] [--lockstep] [--dump-frames FILE]\n"
+           "         [--size WIDTHxHEIGHT]\n";
 }
 
 bool AppOptions::Parse(int argc, char** argv) {
@@ -39,6 +40,8 @@ bool AppOptions::Parse(int argc, char** argv) {
             headless = true;
         } else if (a == "--exit-when-playable") {
             exitWhenPlayable = true;
+        } else if (a == "--lockstep") {
+            lockstep = true;
         } else if (a == "--help" || a == "-h") {
             help = true;
             return true;
@@ -57,6 +60,9 @@ bool AppOptions::Parse(int argc, char** argv) {
         } else if (a == "--screenshot") {
             if (!value(v)) return false;
             screenshot = v;
+        } else if (a == "--dump-frames") {
+            if (!value(v)) return false;
+            dumpFrames = v;
         } else if (a == "--server") {
             if (!value(v)) return false;
             serverUrl = v;

@@ -13,9 +13,11 @@ struct AppOptions {
     unsigned long seed = 0x5eed;
     std::string tapsFile;    // a script of taps (platform/render/ScriptedInput.h)
     std::string screenshot;  // a PNG of the last frame, written at the end
+    std::string dumpFrames;  // texts and buttons of each frame that shows something new (app/FrameDump.h)
     std::string serverUrl;   // the services' address in place of the configuration's
     std::string statUrl;     // the statistics address in place of the configuration's
     bool exitWhenPlayable = false;  // end once the board takes taps
+    bool lockstep = false;  // each frame waits (bounded) for the requests in flight
     int width = 720, height = 1280;
 
     // Reads the command line; false (and a message on standard error) when it does not

@@ -31,6 +31,7 @@
 #include "platform/render/SdlInput.h"
 #include "platform/render/SdlRenderer.h"
 #include "platform/scene/Camera.h"
+#include "platform/services/HttpClient.h"
 #include "platform/scene/Transform.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/SceneRenderer.h"
@@ -42,6 +43,7 @@
 #include "platform/vendors/JavaDeviceBridge.h"
 #include "platform/vendors/MessagingSdk.h"
 #include "sdk/config/QueltConfig.h"
+#include "sdk/http/BaseHttp.h"
 #include "sdk/core/MainThreadDispatcher.h"
 #include "sdk/device/AndroidDeviceInfo.h"
 #include "sdk/device/QueltDeviceMgr.h"
@@ -53,6 +55,9 @@ namespace {
 constexpr const char* kFirstScene = "Startup";
 // A frame that takes longer than this (a breakpoint, a stalled window) counts as this.
 constexpr double kMaximumDeltaTime = 1.0 / 3.0;
+// How long a lockstep frame waits for the requests in flight: the requests' own timeout,
+// so only a back-end that never answers holds a frame this long.
+constexpr double kLockstepWaitSeconds = platform::HttpClient::kDefaultTimeoutSeconds;
 
 }  // namespace
 
@@ -65,7 +70,9 @@ GameApp::~GameApp() {
         platform::ui::EventSystem::Of(*engine_).SetInputSource(nullptr);
         engine_.reset();
     }
+    if (renderer_) renderer_->SetTextObserver(nullptr);
     if (started_) {
+        sdk::HttpService::Client().SetLockstep(false);
         // The device information lets go of the bridge while both are there.
         sdk::QueltDeviceMgr::SetImplementation(nullptr);
         UnlinkLayers();
@@ -151,8 +158,10 @@ bool GameApp::Start() {
     platform::Engine& e = *engine_;
     rewards::RegisterWithdrawPictures(platform::AssetStore::Of(e));
     e.random().Seed(options_.seed);
+    sdk::HttpService::Client().SetLockstep(options_.lockstep);
     e.SetMaximumDeltaTime(kMaximumDeltaTime);
     scene_ = std::make_unique<platform::ui::SceneRenderer>(e, *renderer_);
+    if (!options_.dumpFrames.empty() && !dump_.Open(options_.dumpFrames, *renderer_)) return false;
     platform::ui::EventSystem::Of(e).SetInputSource(input_.get());
 
     platform::GameObject* dispatcher = e.CreateObject("MainThreadDispatcher");
@@ -183,14 +192,19 @@ game::Main* GameApp::main() const {
 }
 
 void GameApp::Frame() {
+    // Every answer to a request of the last frame arrives in this one, however fast the
+    // back-end is, so a file of taps meets the same screens on every replay.
+    if (options_.lockstep && !sdk::HttpService::Client().Settle(kLockstepWaitSeconds))
+        platform::Log::Warning("Lockstep: requests still in flight after " + std::to_string(kLockstepWaitSeconds) + " s");
     if (options_.step > 0) {
         engine_->Step(options_.step);
-        return;
+    } else {
+        auto now = std::chrono::steady_clock::now();
+        double delta = std::chrono::duration<double>(now - last_).count();
+        last_ = now;
+        engine_->Step(delta);
     }
-    auto now = std::chrono::steady_clock::now();
-    double delta = std::chrono::duration<double>(now - last_).count();
-    last_ = now;
-    engine_->Step(delta);
+    dump_.EndFrame(engine_->time().frameCount, *engine_);
 }
 
 int GameApp::Run() {

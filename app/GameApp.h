@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/AppOptions.h"
+#include "app/FrameDump.h"
 #include "game/startup/ScreenHost.h"
 #include "platform/core/Engine.h"
 #include "platform/scene/Vector2.h"
@@ -70,6 +71,7 @@ private:
     std::unique_ptr<platform::render::InputSource> input_;
     std::unique_ptr<platform::Engine> engine_;
     std::unique_ptr<platform::ui::SceneRenderer> scene_;
+    FrameDump dump_;
     platform::Handle<platform::GameObject> startup_;
     platform::Engine::HookId playableHook_ = 0;
     std::int64_t playableFrame_ = -1;

@@ -57,6 +57,7 @@ T Read(std::string_view key, char tag, T defaultValue, Decode decode) {
 
 platform::KeyValueStore& EncryptedPrefs::Store() { return gStore ? *gStore : platform::KeyValueStore::Default(); }
 void EncryptedPrefs::UseStore(platform::KeyValueStore* store) { gStore = store; }
+bool EncryptedPrefs::Transaction(const std::function<void()>& writes) { return Store().Transaction(writes); }
 
 std::string EncryptedPrefs::StoredKey(std::string_view key) {
     return std::string(kKeyPrefix) + ValueCipher::Encrypt(key);

@@ -8,6 +8,7 @@
 // it is.
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -41,6 +42,10 @@ public:
     // The store all entries go to (the app's own unless a test gives another).
     static platform::KeyValueStore& Store();
     static void UseStore(platform::KeyValueStore* store);
+    // Runs the writes as one transaction of the store: all of them stand or none does
+    // (an exception inside rolls back and goes on to the caller). False when the store
+    // refused the commit, logged there.
+    static bool Transaction(const std::function<void()>& writes);
 
     // The stored key of a name.
     static std::string StoredKey(std::string_view key);

@@ -8,7 +8,9 @@
 // Close acts once: a second call (a button pressed twice, a closing animation
 // after a direct close) does nothing, so an opener never hears Destroy twice. A
 // deriving view that overrides Close calls the base first and does its own work
-// only when closed() was false before.
+// only when closed() was false before. A closed view stays in the scene until the end
+// of its frame, so its buttons' handlers start with `if (closed()) return;`: a second
+// tap of that frame reports nothing and opens nothing.
 //
 // A closing animation ends the view through its "Close" event: the view is an
 // animation-event receiver for that name (deriving views add their own names by

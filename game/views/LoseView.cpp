@@ -28,8 +28,9 @@ void LoseView::BindViews() {
     framework::PrefabBinder* binder = BindViewsOf(*this);
     if (!binder) return;
     using platform::ui::Button;
-    binder->SetButton<Button>("Button_Retry", platform::Delegate<>::Bind(this, &LoseView::OnRetryClick));
-    binder->SetButton<Button>("Button_NextLevel", platform::Delegate<>::Bind(this, &LoseView::OnNextLevelClick));
+    buttons_ = {binder->SetButton<Button>("Button_Retry", platform::Delegate<>::Bind(this, &LoseView::OnRetryClick)),
+                binder->SetButton<Button>("Button_NextLevel",
+                                          platform::Delegate<>::Bind(this, &LoseView::OnNextLevelClick))};
     animator_ = binder->GetObj<platform::ui::Animator>("Animator_LoseView");
     if (!GameHost::Current().IsRewardMode()) {
         if (platform::GameObject* icon = BoundObject(*binder, "GameObj_Image_Icon")) icon->SetActive(false);
@@ -38,8 +39,17 @@ void LoseView::BindViews() {
     }
 }
 
+bool LoseView::TakePress() {
+    if (pressed_ || closed()) return false;
+    pressed_ = true;
+    return true;
+}
+
 void LoseView::CloseLoading(bool next) {
     loadNext = next;
+    // Dead while the closing animation plays.
+    for (auto& button : buttons_)
+        if (auto* b = button.get()) b->SetInteractable(false);
     if (auto* a = animator_.get())
         a->SetTrigger("close");
     else
@@ -47,6 +57,7 @@ void LoseView::CloseLoading(bool next) {
 }
 
 void LoseView::OnRetryClick() {
+    if (!TakePress()) return;
     AudioPlayer::Shared().PlaySound(SoundNames::click);
     GameHost& host = GameHost::Current();
     host.Track(framework::AnalyticsEvents::game_fail_replay, framework::LocalData::GetLevel());
@@ -64,6 +75,7 @@ void LoseView::OnRetryClick() {
 }
 
 void LoseView::OnNextLevelClick() {
+    if (!TakePress()) return;
     AudioPlayer::Shared().PlaySound(SoundNames::click);
     GameHost& host = GameHost::Current();
     host.Track(framework::AnalyticsEvents::game_fail_skip, framework::LocalData::GetLevel());
@@ -77,7 +89,10 @@ void LoseView::OnNextLevelClick() {
         [self] {
             if (LoseView* v = self.get()) v->CloseLoading(true);
         },
-        [] { GameHost::Current().ShowToast(framework::LocalizedTexts::Toast::LoadAdFail(), kAdFailToastSeconds); });
+        [self] {
+            if (LoseView* v = self.get()) v->pressed_ = false;
+            GameHost::Current().ShowToast(framework::LocalizedTexts::Toast::LoadAdFail(), kAdFailToastSeconds);
+        });
 }
 
 void LoseView::Close() {

@@ -3,6 +3,7 @@
 // loads the next level. Nothing is credited.
 
 #include "framework/ui/QvView.h"
+#include "platform/ui/Button.h"
 
 namespace platform::ui {
 class Animator;
@@ -20,6 +21,8 @@ public:
 
 private:
     platform::Handle<platform::ui::Animator> animator_;
+    platform::Handle<platform::ui::Button> claimButton_;
+    bool claimed_ = false;
 };
 
 }  // namespace game

@@ -5,6 +5,7 @@
 // and ReadPixels / SaveScreenshot read back the last finished frame.
 // Coordinates are screen pixels (origin top-left, y down) of ScreenSize().
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -84,6 +85,13 @@ public:
     // Where each line of a text request lands: the line's top-left corner, one per line.
     std::vector<Vec2> LineOrigins(const TextRequest& request, const TextLayout& layout) const;
 
+    // Sees every text the UI draws, as it is drawn (frame dumps of headless replays).
+    using TextObserver = std::function<void(const TextRequest&)>;
+    void SetTextObserver(TextObserver observer) { textObserver_ = std::move(observer); }
+    void NotifyText(const TextRequest& request) const {
+        if (textObserver_) textObserver_(request);
+    }
+
     SpriteLibrary& Sprites() { return *sprites_; }
     Fonts& GetFonts() { return *fonts_; }
 
@@ -98,6 +106,7 @@ private:
     std::vector<Rect> clips_;
     std::unique_ptr<Fonts> fonts_;
     std::unique_ptr<SpriteLibrary> sprites_;
+    TextObserver textObserver_;
 };
 
 // Fits a screen into a window, keeping its shape: the rectangle it fills, centred.

@@ -1,5 +1,7 @@
 #include "platform/services/HttpClient.h"
 
+#include <chrono>
+
 #include <curl/curl.h>
 
 #include <cctype>
@@ -217,9 +219,7 @@ void HttpClient::Finish(Transfer& transfer, HttpResult result, std::string error
     transfers_.erase(it);
 }
 
-void HttpClient::Poll() {
-    if (polling_) return;  // a completion that polls again must not re-enter
-    polling_ = true;
+void HttpClient::Advance() {
     auto* multi = static_cast<CURLM*>(multi_);
     int running = 0;
     curl_multi_perform(multi, &running);
@@ -245,6 +245,12 @@ void HttpClient::Poll() {
     for (Transfer* transfer : expired) {
         Finish(*transfer, HttpResult::Timeout, "the request timed out");
     }
+}
+
+void HttpClient::Poll() {
+    if (polling_) return;  // a completion that polls again must not re-enter
+    polling_ = true;
+    if (!lockstep_) Advance();
 
     auto done = std::move(finished_);
     finished_.clear();
@@ -265,6 +271,19 @@ void HttpClient::WaitForActivity(int maxMilliseconds) {
     if (transfers_.empty()) return;
     int events = 0;
     curl_multi_poll(static_cast<CURLM*>(multi_), nullptr, 0, maxMilliseconds, &events);
+}
+
+bool HttpClient::Settle(double maxSeconds) {
+    // Real waiting, bounded by the real clock even when a test drives the engine's.
+    using RealClock = std::chrono::steady_clock;
+    const auto until = RealClock::now() + std::chrono::duration_cast<RealClock::duration>(
+                                              std::chrono::duration<double>(maxSeconds));
+    if (!polling_) Advance();
+    while (!polling_ && !transfers_.empty() && RealClock::now() < until) {
+        WaitForActivity(kSettleWaitMilliseconds);
+        Advance();
+    }
+    return transfers_.empty();
 }
 
 std::size_t HttpClient::InFlight() const { return transfers_.size() + finished_.size(); }

@@ -78,6 +78,13 @@ public:
     // tests that wait for a real server; the frame loop does not call it).
     void WaitForActivity(int maxMilliseconds);
     std::size_t InFlight() const;
+    // Moves transfers on, blocking, until none is left on the wire or maxSeconds of real
+    // time pass; their completions wait for the next Poll(). True when none is left.
+    bool Settle(double maxSeconds);
+    // Lockstep (replays): Poll() only runs the completions of transfers that Settle()
+    // finished, so each answer arrives in the frame after its request, however fast
+    // the server is.
+    void SetLockstep(bool on) { lockstep_ = on; }
 
     void SetDefaultTimeout(double seconds);
     double DefaultTimeout() const { return defaultTimeout_; }
@@ -91,13 +98,17 @@ public:
     struct Transfer;  // one request in flight (internal)
 
 private:
+    static constexpr int kSettleWaitMilliseconds = 20;
     void Finish(Transfer& transfer, HttpResult result, std::string error);
+    // Moves transfers on and sets finished and expired ones aside, calling nothing.
+    void Advance();
 
     void* multi_ = nullptr;
     std::map<RequestId, std::unique_ptr<Transfer>> transfers_;
     std::vector<std::unique_ptr<Transfer>> finished_;
     RequestId nextId_ = 1;
     bool polling_ = false;
+    bool lockstep_ = false;
     double defaultTimeout_ = kDefaultTimeoutSeconds;
     std::size_t maxResponseBytes_ = kDefaultMaxResponseBytes;
     std::string caBundle_;

@@ -267,7 +267,7 @@ void RichText::Draw(UiPainter& painter) const {
             r.hAlign = render::HAlign::Left;
             r.vAlign = render::VAlign::Top;
             r.bold = item.style->bold;
-            painter.renderer().DrawText(r);
+            painter.Text(r);
             i = j;
         }
         top += line.height;

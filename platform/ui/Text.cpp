@@ -18,7 +18,7 @@ void Text::Draw(UiPainter& painter) const {
     r.bold = bold_;
     r.wrap = wrap_;
     if (r.color.a == 0) return;
-    painter.renderer().DrawText(r);
+    painter.Text(r);
 }
 
 }  // namespace platform::ui

@@ -66,4 +66,9 @@ void UiPainter::Sprite(std::string_view name, const Quad& q, Color color, render
     renderer_.DrawSprite(r);
 }
 
+void UiPainter::Text(const render::TextRequest& request) const {
+    renderer_.NotifyText(request);
+    renderer_.DrawText(request);
+}
+
 }  // namespace platform::ui

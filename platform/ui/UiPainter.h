@@ -49,6 +49,9 @@ class UiPainter {
     render::Color Tint(Color c) const;
     static render::Color ToRenderColor(Color c);
 
+    // Draws a text request (seen by the renderer's text observer first).
+    void Text(const render::TextRequest& request) const;
+
     void Sprite(std::string_view name, const Quad& quad, Color color,
                 render::FillMethod fill = render::FillMethod::None, float fillAmount = 1);
 

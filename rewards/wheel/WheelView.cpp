@@ -49,6 +49,7 @@ void WheelView::RefreshView() {
 }
 
 void WheelView::OnSpinClick() {
+    if (spun_ || closed()) return;
     sdk::Analytics::Track(framework::AnalyticsEvents::redeem_spin_go);
     platform::media::AudioPlayer::Shared().PlaySound(framework::SoundNames::click);
     Spin();
@@ -60,7 +61,7 @@ float WheelView::EndAngle(float z, int index, int jitter) const {
 }
 
 void WheelView::Spin() {
-    if (!wheel_ || (spin_ && spin_.IsActive())) return;
+    if (!wheel_ || spun_) return;
     const int index = framework::GameConfigs::wheel.PickWheelIndex(engine().random());
     if (index < 0 || static_cast<std::size_t>(index) >= items_.size() ||
         static_cast<std::size_t>(index) >= angles.size()) {
@@ -68,6 +69,7 @@ void WheelView::Spin() {
         platform::Log::Error("WheelView: no sector for wheel index " + std::to_string(index));
         return;
     }
+    spun_ = true;
     if (spinButton_) spinButton_->SetInteractable(false);
     float z = std::fmod(wheel_->localEulerAngles().z, 360.0f);
     if (z < 0) z += 360.0f;
@@ -83,8 +85,8 @@ void WheelView::Spin() {
         .OnComplete([self, index] {
             auto* v = self.get();
             if (!v) return;
+            // The button stays off: the view is closing and its one spin is spent.
             v->items_[static_cast<std::size_t>(index)]->Settle();
-            if (v->spinButton_) v->spinButton_->SetInteractable(true);
             if (v->animator_) v->animator_->SetTrigger("close");
         });
 }

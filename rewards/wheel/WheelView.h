@@ -45,6 +45,8 @@ class WheelView : public framework::QvView<WheelView> {
     std::vector<WheelItem*> items_;
     platform::ui::Animator* animator_ = nullptr;
     platform::Sequence spin_;
+    // One spin per opening: the view closes once the wheel stops.
+    bool spun_ = false;
 };
 
 }  // namespace rewards

@@ -1,11 +1,15 @@
 #include "rewards/withdraw/ConditionState.h"
 
+#include <cmath>
+
 #include "framework/config/AccountType.h"
 #include "framework/data/EncryptedPrefs.h"
 #include "framework/money/CurrencyFormat.h"
 #include "framework/text/AnalyticsEvents.h"
+#include "framework/text/LocalizedTexts.h"
 #include "framework/text/SoundNames.h"
 #include "framework/ui/RewardUIRoot.h"
+#include "game/core/GameHost.h"
 #include "game/economy/CurrencyManager.h"
 #include "game/economy/WithdrawManager.h"
 #include "platform/core/Log.h"
@@ -17,6 +21,7 @@
 #include "rewards/withdraw/WithdrawStateMachine.h"
 #include "rewards/withdraw/WithdrawUi.h"
 #include "rewards/withdraw/WithdrawView.h"
+#include "sdk/time/ServerTimeMgr.h"
 
 namespace rewards {
 
@@ -96,7 +101,34 @@ void ConditionState::ExitState() {
 void ConditionState::OnClick() {
     withdraw_ui::PlaySound(SoundNames::click);
     withdraw_ui::Track(AnalyticsEvents::redeem_level_click, {"result", machine->data().amount});
+    if (!ServerTimeKnown()) return;
     CheckAccount();
+}
+
+bool ConditionState::ServerTimeKnown() const {
+    // The withdrawal is stamped with server time and reviewed by its age: before a login
+    // anchored the clock the stamp would be 1970 and the review would pass at once.
+    if (sdk::ServerTimeMgr::IsAnchored()) return true;
+    platform::Log::Warning("Withdraw item " + std::to_string(machine->id()) +
+                           ": no server time yet (no login); the withdrawal does not begin");
+    game::GameHost::Current().ShowToast(framework::LocalizedTexts::Toast::WithdrawalTaskNotCompleted(),
+                                        kToastSeconds);
+    return false;
+}
+
+double ConditionState::CollectTargetSum() const {
+    const auto* config = machine->config();
+    double sum = 0;
+    if (!config) return sum;
+    for (const auto& task : config->task)
+        if (task[0] == static_cast<int>(WithdrawConditionType::Collect)) sum += task[1];
+    return sum;
+}
+
+int ConditionState::CollectShortfall() const {
+    // Each collect row is met by the whole balance, but their sum is taken from it.
+    const double missing = CollectTargetSum() - game::CurrencyManager::GetBalance(framework::CurrencyFormat::kCashType);
+    return missing > 0 ? static_cast<int>(std::ceil(missing)) : 0;
 }
 
 bool ConditionState::HasAccount() const {
@@ -120,11 +152,13 @@ void ConditionState::OnFillAccountClosed(ViewState result) {
 }
 
 void ConditionState::CheckConditions() {
-    if (allDone_) {
+    const int shortfall = CollectShortfall();
+    if (allDone_ && shortfall == 0) {
         CheckVerification();
         return;
     }
-    const auto gap = GetFirstGap();
+    auto gap = GetFirstGap();
+    if (gap.second < 1 && shortfall > 0) gap = {static_cast<int>(WithdrawConditionType::Collect), shortfall};
     RewardUIRoot* root = RewardUIRoot::Instance();
     if (!root) return;
     platform::Handle<WithdrawView> view = machine->item().parentView;
@@ -175,14 +209,29 @@ void ConditionState::OnAccountConfirmed(ViewState result) {
     }
     const auto* config = machine->config();
     if (!config) return;
-    if (config->popWheel) WithdrawView::ShowWheelView = true;
-    DeductCollectTargets();
-    if (config->isMultipleAdOn)
-        machine->ChangeState(WithdrawState::Multiple);
-    else if (config->autoPay)
-        machine->ChangeState(WithdrawState::Compelete);
-    else
-        machine->ChangeState(WithdrawState::Reviewing);
+    if (!ServerTimeKnown()) return;
+    if (const int shortfall = CollectShortfall(); shortfall > 0) {
+        // The balance fell below the targets while the dialogs were open.
+        platform::Log::Warning("Withdraw item " + std::to_string(machine->id()) + ": the balance is " +
+                               std::to_string(shortfall) + " short of the collect targets; not withdrawn");
+        game::GameHost::Current().ShowToast(framework::LocalizedTexts::Toast::WithdrawalTaskNotCompleted(),
+                                            kToastSeconds);
+        return;
+    }
+    const WithdrawState next = config->isMultipleAdOn ? WithdrawState::Multiple
+                               : config->autoPay      ? WithdrawState::Compelete
+                                                      : WithdrawState::Reviewing;
+    const bool popWheel = config->popWheel;
+    // The money taken and the card's new state are stored together: a crash in between
+    // must not leave the money gone and the card still in its conditions.
+    const bool stored = framework::EncryptedPrefs::Transaction([&] {
+        DeductCollectTargets();
+        machine->ChangeState(next);
+    });
+    if (!stored)
+        platform::Log::Error("Withdraw item " + std::to_string(machine->id()) +
+                             ": the store refused the withdrawal; it stands for this run only");
+    if (popWheel) WithdrawView::ShowWheelView = true;
 }
 
 void ConditionState::DeductCollectTargets() {

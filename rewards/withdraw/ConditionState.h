@@ -22,6 +22,7 @@ namespace rewards {
 class ConditionState : public StateObject {
 public:
     static constexpr const char* kTaskFinishKeyPrefix = "redeem_task_finish";
+    static constexpr float kToastSeconds = 1.0f;
 
     // Set in the template.
     std::vector<platform::Handle<WithdrawItemCondition>> conditionsObj;
@@ -51,6 +52,11 @@ public:
 
 private:
     bool HasAccount() const;
+    // False (with the failure toast) until a login anchored server time.
+    bool ServerTimeKnown() const;
+    double CollectTargetSum() const;
+    // Whole units the balance lacks to cover the sum of the collect targets; 0 when none.
+    int CollectShortfall() const;
     // A handler that reaches this state only while it lives.
     template <class F>
     framework::ViewStateHandler Guarded(F method);

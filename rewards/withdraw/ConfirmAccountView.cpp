@@ -51,12 +51,14 @@ void ConfirmAccountView::RefreshView() {
 }
 
 void ConfirmAccountView::OnSubmitClick() {
+    if (closed()) return;
     withdraw_ui::PlaySound(SoundNames::click);
     Report(ViewState::BusinessCompleted);
     Close();
 }
 
 void ConfirmAccountView::OnCancelClick() {
+    if (closed()) return;
     withdraw_ui::PlaySound(SoundNames::clickClose);
     Report(ViewState::BusinessFailed);
     Close();

@@ -111,7 +111,8 @@ bool FillAccountView::ValidateInput() const {
     }
     switch (currentType) {
         case AccountType::Pix:
-            if (!nameInput || nameInput->text().empty()) {
+            // A name of blanks is no name.
+            if (!nameInput || nameInput->text().find_first_not_of(" \t\r\n\v\f") == std::string::npos) {
                 platform::Log::Warning("Account form: a Pix account needs the holder's name");
                 return false;
             }
@@ -128,6 +129,7 @@ bool FillAccountView::ValidateInput() const {
 }
 
 void FillAccountView::OnSubmitClick() {
+    if (closed()) return;
     withdraw_ui::PlaySound(SoundNames::click);
     if (!ValidateInput()) {
         game::GameHost::Current().ShowToast(framework::LocalizedTexts::Toast::IncorrectAccountFormat(), kToastSeconds);
@@ -149,6 +151,7 @@ void FillAccountView::OnSubmitClick() {
 }
 
 void FillAccountView::OnLaterClick() {
+    if (closed()) return;
     withdraw_ui::PlaySound(SoundNames::clickClose);
     withdraw_ui::Track(AnalyticsEvents::redeem_user_close);
     Close();

@@ -66,6 +66,7 @@ void GuideMoreView::InitView(framework::IView* view, double amount, int type, in
 }
 
 void GuideMoreView::OnGoClick() {
+    if (closed()) return;
     withdraw_ui::PlaySound(SoundNames::click);
     framework::IView* view = opener();
     Close();
@@ -74,6 +75,7 @@ void GuideMoreView::OnGoClick() {
 }
 
 void GuideMoreView::OnLaterClick() {
+    if (closed()) return;
     withdraw_ui::PlaySound(SoundNames::clickClose);
     Close();
     withdraw_ui::Track(AnalyticsEvents::redeem_undone_later);

@@ -17,11 +17,13 @@ void ReviewingState::Init(WithdrawStateMachine& owner, WithdrawState value) {
         binder->Init();
         amount_ = binder->GetObj<platform::ui::Label>("Text_Amount");
     }
-    const auto& data = machine->data();
-    if (amount_) amount_->SetText(withdraw_ui::AmountText(withdraw_ui::PayoutFactor(data, machine->config()) * data.amount));
 }
 
 void ReviewingState::EnterState() {
+    // From the data as it stands on entry: ads of the multiple phase may have been
+    // counted since the screen opened.
+    const auto& data = machine->data();
+    if (amount_) amount_->SetText(withdraw_ui::AmountText(withdraw_ui::PayoutFactor(data, machine->config()) * data.amount));
     ShowPanel(true);
     const sdk::DateTime due = machine->data().withdrawalTime.AddSeconds(kReviewSeconds);
     if (sdk::ServerTimeMgr::GetRealDateTime() > due) machine->ChangeState(WithdrawState::Compelete);

@@ -94,6 +94,7 @@ void VerificationCodeView::OnCodeChanged(std::string text) {
 }
 
 void VerificationCodeView::OnConfirmClick() {
+    if (closed()) return;
     withdraw_ui::PlaySound(SoundNames::click);
     const std::string typed = codeInput ? codeInput->text() : std::string();
     if (typed == expectedCode) {
@@ -108,11 +109,13 @@ void VerificationCodeView::OnConfirmClick() {
 }
 
 void VerificationCodeView::OnRenewClick() {
+    if (closed()) return;
     withdraw_ui::PlaySound(SoundNames::click);
     GenerateCode();
 }
 
 void VerificationCodeView::OnCloseClick() {
+    if (closed()) return;
     withdraw_ui::PlaySound(SoundNames::clickClose);
     withdraw_ui::Track(AnalyticsEvents::redeem_code_close);
     Close();

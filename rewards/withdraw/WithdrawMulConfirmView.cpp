@@ -55,6 +55,7 @@ void WithdrawMulConfirmView::OnWithdrawClick() {
 }
 
 void WithdrawMulConfirmView::OnLaterClick() {
+    if (closed()) return;
     withdraw_ui::PlaySound(SoundNames::clickClose);
     withdraw_ui::Track(AnalyticsEvents::redeem_multiply_later);
     Close();

@@ -35,7 +35,8 @@ void WithdrawStateMachine::StartState(WithdrawState state) {
 
 void WithdrawStateMachine::ChangeState(WithdrawState state) {
     StateObject* next = Get(state);
-    if (!next) return;
+    // Changing to the state the card is in would run its exit's stored moves again.
+    if (!next || next == current_.get()) return;
     if (StateObject* old = current_.get()) old->ExitState();
     data_ = WithdrawManager::Instance()->GetWithdrawData(id_);
     current_ = next;

@@ -111,6 +111,7 @@ platform::Routine WithdrawView::ShowRedeemGuide(platform::Handle<RectTransform> 
 }
 
 void WithdrawView::OnCloseClick() {
+    if (closed()) return;
     withdraw_ui::PlaySound(SoundNames::clickClose);
     Close();
 }

@@ -63,6 +63,11 @@ bool ServerTimeMgr::SetServerNow(std::string_view text) {
     return true;
 }
 
+bool ServerTimeMgr::IsAnchored() {
+    std::lock_guard lock(TheState().mutex);
+    return TheState().anchored;
+}
+
 double ServerTimeMgr::GetRealTimeStamp() {
     double now = RealtimeSinceStartup();
     std::lock_guard lock(TheState().mutex);

@@ -18,6 +18,8 @@ public:
     // Anchors the clock. A text not in the server's form is logged and keeps the
     // previous anchor; returns whether it anchored.
     static bool SetServerNow(std::string_view text);
+    // Whether a login's server time anchored the clock in this run.
+    static bool IsAnchored();
     // 0 until anchored; then the anchored seconds plus the real time since, fractional.
     static double GetRealTimeStamp();
     // 1970-01-01 plus the anchored seconds and the whole seconds of real time since.

@@ -99,8 +99,17 @@ std::vector<InputEvent> RecordingInput::Poll(std::int64_t frame) {
         return out;
     }
     if (pending_.empty()) return out;
-    platform::Vector2 at = pending_.front();
+    Pending next = pending_.front();
     pending_.pop_front();
+    if (!next.text.empty()) {
+        InputEvent typed;
+        typed.type = InputEvent::Type::Text;
+        typed.text = next.text;
+        out.push_back(typed);
+        script_ += std::to_string(frame) + " text " + next.text + "\n";
+        return out;
+    }
+    const platform::Vector2 at = next.at;
     out.push_back(InputEvent::Pointer(InputEvent::Type::PointerDown, {at.x, at.y}));
     up_ = at;
     script_ += std::to_string(frame) + " " + Number(at.x) + " " + Number(at.y) + "\n";
@@ -268,19 +277,25 @@ std::vector<int> GameFixture::TrayKinds() const {
     return kinds;
 }
 
+bool GameFixture::TapBestTile() {
+    std::vector<game::Piece*> free = app->TappableTiles();
+    if (free.empty()) return false;
+    std::map<int, int> inTray;
+    for (int kind : TrayKinds()) ++inTray[kind];
+    std::map<int, int> onBoard;
+    for (auto* tile : free) ++onBoard[tile->Kind()];
+    // The kind with most in the tray, then most free on the board.
+    auto score = [&](game::Piece* t) { return inTray[t->Kind()] * 100 + onBoard[t->Kind()]; };
+    game::Piece* best =
+        *std::max_element(free.begin(), free.end(), [&](auto* a, auto* b) { return score(a) < score(b); });
+    TapTile(*best);
+    return true;
+}
+
 bool GameFixture::PlayLevelToTheEnd(int maxTaps) {
     for (int taps = 0; taps < maxTaps; ++taps) {
         if (!RunUntilPlayable()) break;
-        std::vector<game::Piece*> free = app->TappableTiles();
-        std::map<int, int> inTray;
-        for (int kind : TrayKinds()) ++inTray[kind];
-        std::map<int, int> onBoard;
-        for (auto* tile : free) ++onBoard[tile->Kind()];
-        // The kind with most in the tray, then most free on the board.
-        auto score = [&](game::Piece* t) { return inTray[t->Kind()] * 100 + onBoard[t->Kind()]; };
-        game::Piece* best = *std::max_element(free.begin(), free.end(),
-                                              [&](auto* a, auto* b) { return score(a) < score(b); });
-        TapTile(*best);
+        TapBestTile();
         Frames(2);
         if (game::PieceSpawner::allCt == 0 || game::Raycast::canClick == false) {
             // The level may have ended with that tap.

@@ -32,13 +32,19 @@ namespace app_test {
 // that replays the same way (platform/render/ScriptedInput.h).
 class RecordingInput : public platform::render::InputSource {
 public:
-    void Tap(platform::Vector2 at) { pending_.push_back(at); }
+    void Tap(platform::Vector2 at) { pending_.push_back({at, {}}); }
+    // Typed text, for the field a tap selected.
+    void Type(std::string text) { pending_.push_back({{}, std::move(text)}); }
     std::vector<platform::render::InputEvent> Poll(std::int64_t frame) override;
     const std::string& Script() const { return script_; }
     bool Idle() const { return pending_.empty() && !up_; }
 
 private:
-    std::deque<platform::Vector2> pending_;
+    struct Pending {
+        platform::Vector2 at;
+        std::string text;  // typed text when not empty, else a tap at `at`
+    };
+    std::deque<Pending> pending_;
     std::optional<platform::Vector2> up_;
     std::string script_;
 };
@@ -109,6 +115,9 @@ protected:
     // The button of that name inside the view object; none when absent.
     platform::ui::Button* ButtonIn(const platform::GameObject& root, const std::string& name) const;
 
+    // Taps the uncovered tile of the kind most in the tray (then most free on the board);
+    // false when no tile takes a tap.
+    bool TapBestTile();
     // Taps uncovered tiles, a kind already in the tray first, until the level is won
     // (true) or lost, or `maxTaps` taps were made.
     bool PlayLevelToTheEnd(int maxTaps = 400);

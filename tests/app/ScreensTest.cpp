@@ -115,6 +115,38 @@ TEST_F(Screens, InPlainModeRetryPlaysTheLevelAgainAndTheSkipGoesOnWithoutAnAd) {
     EXPECT_EQ(PieceSpawner::allCt, 36);
 }
 
+TEST_F(Screens, TheLevelEndViewsTakeOnePressEach) {
+    LocalData::SetLevel(4);
+    Launch();
+    ASSERT_TRUE(StartPlaying());
+    ASSERT_TRUE(Lose());
+    // Retry, then the skip while the closing animation plays: the first choice stands.
+    platform::GameObject& lose = Find<LoseView>()->gameObject();
+    platform::ui::Button* retry = ButtonIn(lose, "Button_Retry");
+    platform::ui::Button* skip = ButtonIn(lose, "Button_NextLevel");
+    ASSERT_TRUE(retry && skip);
+    retry->Press();
+    skip->Press();
+    retry->Press();
+    EXPECT_FALSE(retry->interactable());
+    EXPECT_FALSE(skip->interactable());
+    ASSERT_TRUE(RunUntil([&] { return Find<LoseView>() == nullptr; }));
+    ASSERT_TRUE(RunUntilPlayable());
+    EXPECT_EQ(Level(), 4);
+    EXPECT_EQ(host.Count("game_fail_replay"), 1);
+    EXPECT_EQ(host.Count("game_fail_skip"), 0);
+
+    ASSERT_TRUE(PlayLevelToTheEnd());
+    ASSERT_TRUE(RunUntil([&] { return Find<NormalWinView>() != nullptr; }));
+    platform::ui::Button* next = ButtonIn(Find<NormalWinView>()->gameObject(), "Button_Claim");
+    ASSERT_NE(next, nullptr);
+    next->Press();
+    next->Press();
+    EXPECT_FALSE(next->interactable());
+    ASSERT_TRUE(RunUntil([&] { return Level() == 5; }));
+    EXPECT_EQ(host.Count("game_suc_adclick"), 1);
+}
+
 // The Java side, writing down which store pages it was asked to open.
 class StoreBridge : public platform::DesktopDeviceBridge {
 public:

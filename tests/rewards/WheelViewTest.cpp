@@ -42,6 +42,14 @@ class WheelViewTest : public ::testing::Test {
         auto* claim = world.Find<CollectCashView>();
         EXPECT_NE(claim, nullptr);
         if (!claim) return -1;
+        // Stopped: the spin is spent; another tap before the view is gone neither turns
+        // the wheel again nor uses up a second preset.
+        EXPECT_FALSE(view->spinButton()->interactable());
+        const int presetsUsed = GameConfigs::wheel.GetPresetRewardsIdx();
+        view->OnSpinClick();
+        world.Seconds(0.1);
+        EXPECT_EQ(GameConfigs::wheel.GetPresetRewardsIdx(), presetsUsed);
+        EXPECT_EQ(world.engine.FindObjectsOfType<CollectCashView>().size(), 1u);
         const double prize = claim->amount;
         const int index = static_cast<int>(prize / 10) - 1;
         const float rest = RestAngle(view);

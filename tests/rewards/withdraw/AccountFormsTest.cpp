@@ -97,6 +97,7 @@ TEST_F(AccountFormsTest, BadInputGivesTheToastAndStoresNothing) {
         {"PayPal with a blank", AccountType::PayPal, "ana @b.com", "", "not an e-mail address"},
         {"a very long PayPal entry", AccountType::PayPal, std::string(100000, 'a') + "@b.com", "", "not an e-mail"},
         {"Pix without a name", AccountType::Pix, "12345678900", "", "needs the holder's name"},
+        {"Pix with a name of blanks", AccountType::Pix, "12345678900", " \t  ", "needs the holder's name"},
     };
     FillAccountView* form = OpenForm();
     for (const Case& c : cases) {

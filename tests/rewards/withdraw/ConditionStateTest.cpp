@@ -8,6 +8,7 @@
 #include "framework/data/EncryptedPrefs.h"
 #include "framework/data/LocalData.h"
 #include "framework/events/EventBus.h"
+#include "platform/services/KeyValueStore.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Label.h"
@@ -283,6 +284,115 @@ TEST_F(ConditionStateTest, TheTaskFinishedEventGoesOncePerItemAmount) {
     Frame();
     OpenScreen();
     EXPECT_EQ(TrackedAs("redeem_task_finish").size(), 1u);
+}
+
+TEST_F(ConditionStateTest, TheMoneyTakenAndTheNewStateReachTheStoreTogether) {
+    Enter(AccountType::PagBank, "777");
+    Manager().SetIsVerificationCode(true);
+    SetBalance(20);
+    OpenScreen();
+    // A second reader of the file sees what a run after a crash would find.
+    auto reader = platform::KeyValueStore::Open(tempStore.Raw().File());
+    ASSERT_NE(reader, nullptr);
+    const std::string balanceKey = framework::EncryptedPrefs::StoredKey(game::CurrencyManager::kBalanceKey);
+    const std::string dataKey = framework::EncryptedPrefs::StoredKey(game::WithdrawManager::kDataKey);
+    const std::string balanceBefore = reader->GetString(balanceKey), dataBefore = reader->GetString(dataKey);
+    ASSERT_FALSE(dataBefore.empty());
+    // At each deduction (two collect targets), before the card has moved on.
+    std::vector<std::pair<bool, bool>> storedAtDeduction;
+    auto watching = platform::Delegate<>([&] {
+        storedAtDeduction.emplace_back(reader->GetString(balanceKey) != balanceBefore,
+                                       reader->GetString(dataKey) != dataBefore);
+    });
+    game::CurrencyManager::AddCurrencyChangedListener(watching);
+    Condition(3).OnClick();
+    Confirm();
+    game::CurrencyManager::RemoveCurrencyChangedListener(watching);
+    // Nothing of the withdrawal was on file until all of it was.
+    EXPECT_EQ(storedAtDeduction, (std::vector<std::pair<bool, bool>>{{false, false}, {false, false}}));
+    EXPECT_NE(reader->GetString(balanceKey), balanceBefore);
+    EXPECT_NE(reader->GetString(dataKey), dataBefore);
+    tempStore.Reopen();
+    game::CurrencyManager::Reset();
+    game::CurrencyManager::Init();
+    game::WithdrawManager::DisposeInstance();
+    EXPECT_DOUBLE_EQ(game::CurrencyManager::GetBalance(0), 5);
+    EXPECT_EQ(Manager().GetWithdrawData(3).state, WithdrawState::Reviewing);
+}
+
+TEST_F(ConditionStateTest, CollectTargetsAreCoveredByTheBalanceTogether) {
+    // Item 3 collects 5 and 10: a balance of 10 meets each row, not their sum.
+    Enter(AccountType::PagBank, "777");
+    Manager().SetIsVerificationCode(true);
+    SetBalance(10);
+    OpenScreen();
+    Condition(3).OnClick();
+    auto* hint = Await<GuideMoreView>();
+    ASSERT_NE(hint, nullptr);
+    EXPECT_EQ(hint->tipsText->text(), "Collect 5 more in cash to withdraw this amount.");
+    EXPECT_EQ(Find<ConfirmAccountView>(), nullptr);
+    hint->Close();
+    Frame();
+
+    // Enough when the road began, short when the confirmation comes: refused.
+    SetBalance(15);
+    Condition(3).OnClick();
+    auto* confirm = Await<ConfirmAccountView>();
+    ASSERT_NE(confirm, nullptr);
+    SetBalance(14.5);
+    Press(confirm->submitButton);
+    Frame();
+    EXPECT_DOUBLE_EQ(game::CurrencyManager::GetBalance(0), 14.5);
+    EXPECT_EQ(Manager().GetWithdrawData(3).state, WithdrawState::Condition);
+    ASSERT_FALSE(host.toasts.empty());
+    EXPECT_EQ(host.toasts.back().text, "Finish the withdrawal tasks first.");
+}
+
+TEST_F(ConditionStateTest, NoWithdrawalBeginsBeforeTheServerTimeIsKnown) {
+    Enter(AccountType::PagBank, "777");
+    Manager().SetIsVerificationCode(true);
+    SetBalance(20);
+    OpenScreen();
+    sdk::ServerTimeMgr::Reset();  // no login in this run
+    Condition(3).OnClick();
+    Run(0.2);
+    EXPECT_EQ(Find<ConfirmAccountView>(), nullptr);
+    ASSERT_EQ(host.toasts.size(), 1u);
+    EXPECT_EQ(host.toasts[0].text, "Finish the withdrawal tasks first.");
+
+    sdk::ServerTimeMgr::SetServerNow("2024-05-01 12:00:00");
+    Condition(3).OnClick();
+    Confirm();
+    const game::WithdrawData data = Manager().GetWithdrawData(3);
+    EXPECT_EQ(data.state, WithdrawState::Reviewing);
+    EXPECT_EQ(data.withdrawalTime, sdk::ServerTimeMgr::GetRealDateTime());
+}
+
+TEST_F(ConditionStateTest, ADoubleTapOnTheCodeConfirmationOpensOneAccountConfirmation) {
+    Enter(AccountType::PagBank, "777");
+    SetBalance(20);
+    OpenScreen();
+    Condition(3).OnClick();
+    auto* code = Await<VerificationCodeView>();
+    ASSERT_NE(code, nullptr);
+    code->codeInput->SetText(code->expectedCode);
+    Press(code->confirmButton);
+    Press(code->confirmButton);  // the same frame: the view is closed but not yet gone
+    Frame();
+    Frame();
+    EXPECT_EQ(engine.FindObjectsOfType<ConfirmAccountView>(true).size(), 1u);
+    EXPECT_EQ(TrackedAs("redeem_code_pass").size(), 1u);
+}
+
+TEST_F(ConditionStateTest, AChangeToTheStateTheCardIsInDoesNothing) {
+    Store(3, WithdrawState::Reviewing, 24);
+    OpenScreen();
+    Card(3).machine()->ChangeState(WithdrawState::Reviewing);
+    Run(8);
+    EXPECT_EQ(Manager().GetWithdrawData(3).state, WithdrawState::Reviewing);
+    EXPECT_TRUE(Card(3).gameObject().Find("Reviewing")->activeSelf());
+    EXPECT_TRUE(topToasts.empty());
+    EXPECT_TRUE(TrackedAs("redeem_suc").empty());
 }
 
 }  // namespace

@@ -106,6 +106,35 @@ TEST_F(MultipleStateTest, AnAutomaticItemWithItsAdsDoneCompletesWithTheMultiplie
     EXPECT_EQ(topToasts.size(), 1u);
 }
 
+TEST_F(MultipleStateTest, TheAmountShownAfterThePhaseCountsTheAdsWatchedMeanwhile) {
+    struct Case {
+        int id, adsBefore, target;
+        const char* next;
+        std::string amount;
+    };
+    // The last ad comes while the screen is open, then the player withdraws at once.
+    const Case cases[] = {
+        {2, 1, 2, "Reviewing", "<size=30>R$</size>60"},
+        {1, 2, 3, "Compelete", "<size=30>R$</size>10"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.next);
+        Store(c.id, WithdrawState::Multiple, 0, c.adsBefore, c.target);
+        OpenScreen();
+        AdShown();
+        Press(Card(c.id).gameObject().Find("Multiple/Button_WithdrawNow")->GetComponent<platform::ui::Button>());
+        auto* ask = Await<WithdrawMulConfirmView>();
+        ASSERT_NE(ask, nullptr);
+        Press(ask->withdrawButton);
+        Frame();
+        ASSERT_TRUE(Panel(c.id, c.next));
+        EXPECT_EQ(Card(c.id).gameObject().Find(std::string(c.next) + "/Text_Amount")->GetComponent<platform::ui::Label>()->text(),
+                  c.amount);
+        view->Close();
+        Frame();
+    }
+}
+
 TEST_F(MultipleStateTest, TheCountdownShowsHoursMinutesAndSecondsAndTheEndMovesOn) {
     EXPECT_EQ(MultipleState::TimeText(25 * 3600), "01:00:00");
     EXPECT_EQ(MultipleState::TimeText(3600 + 61), "01:01:01");
