@@ -20,10 +20,10 @@ set(TT_SHARE_NAME tiletray)
 file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/share)
 file(CREATE_LINK ${TT_ASSET_DIR} ${CMAKE_BINARY_DIR}/share/${TT_SHARE_NAME} SYMBOLIC)
 
-# tt_source_assets(<target>): a test or benchmark program that reads the checkout's
-# assets unless TT_ASSET_DIR says otherwise.
-function(tt_source_assets name)
-  target_sources(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests/support/SourceAssets.cpp)
+# tt_test_program(<target>): a test or benchmark program, which reads the checkout's
+# assets unless TT_ASSET_DIR says otherwise and runs in the neutral locale.
+function(tt_test_program name)
+  target_sources(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests/support/TestProgramSettings.cpp)
   target_compile_definitions(${name} PRIVATE TT_ASSET_DIR="${TT_ASSET_DIR}")
 endfunction()
 
@@ -60,7 +60,7 @@ function(tt_test name)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE TT_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
                                              TT_BINARY_DIR="${CMAKE_BINARY_DIR}")
-  tt_source_assets(${name})
+  tt_test_program(${name})
   include(GoogleTest)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
 endfunction()

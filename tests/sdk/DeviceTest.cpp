@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <optional>
 #include <regex>
 
 #include "platform/core/Random.h"
@@ -12,6 +10,7 @@
 #include "sdk/device/AndroidDeviceInfo.h"
 #include "sdk/device/EditorDeviceInfo.h"
 #include "sdk/device/QueltDeviceMgr.h"
+#include "tests/support/ScopedEnvironment.h"
 #include "tests/support/TempDir.h"
 
 using namespace sdk;
@@ -145,17 +144,12 @@ TEST_F(DeviceTest, TheDesktopJavaSideTellsTheLocalesLanguageAndTheMachine) {
     for (auto& c : cases)
         EXPECT_EQ(platform::DesktopDeviceBridge::LanguageOfLocale(c.locale), c.language) << c.locale;
 
-    struct Saved {
-        const char* name;
-        std::optional<std::string> value;
-    } saved[] = {{"LC_ALL", {}}, {"LANG", {}}};
-    for (auto& s : saved)
-        if (const char* v = std::getenv(s.name)) s.value = v;
-    ::unsetenv("LC_ALL");
-    ::setenv("LANG", "ru_RU.UTF-8", 1);
+    testing_support::ScopedEnvironment environment;
+    environment.Set("LC_ALL", "");
+    environment.Set("LANG", "ru_RU.UTF-8");
     platform::DesktopDeviceBridge bridge;
     EXPECT_EQ(bridge.LocaleLanguage(), "ru");
-    ::setenv("LC_ALL", "pt_BR.UTF-8", 1);  // the stronger setting wins
+    environment.Set("LC_ALL", "pt_BR.UTF-8");  // the stronger setting wins
     EXPECT_EQ(bridge.LocaleLanguage(), "pt");
 
     AndroidDeviceInfo device(bridge);
@@ -164,10 +158,4 @@ TEST_F(DeviceTest, TheDesktopJavaSideTellsTheLocalesLanguageAndTheMachine) {
     EXPECT_EQ(QueltSDK::GetLanguage(), "pt");  // what language matching tries first
     EXPECT_FALSE(device.brand().empty());
     EXPECT_EQ(device.deviceModel().rfind(device.brand(), 0), 0u);
-    for (auto& s : saved) {
-        if (s.value)
-            ::setenv(s.name, s.value->c_str(), 1);
-        else
-            ::unsetenv(s.name);
-    }
 }

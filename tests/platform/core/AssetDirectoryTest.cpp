@@ -2,34 +2,25 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <string>
 
-#include <unistd.h>
+#include "tests/support/ScopedEnvironment.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-// A folder of the test's own, and the environment setting as the test found it.
+// A folder of the test's own, and no asset setting unless the test makes one.
 class AssetDirectoryTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        root = fs::temp_directory_path() / ("tt-assetdir-" + std::to_string(::getpid()));
-        fs::create_directories(root / "bin");
-        if (const char* v = std::getenv(platform::AssetDirectory::kVariable)) saved = v;
-        ::unsetenv(platform::AssetDirectory::kVariable);
+        std::filesystem::create_directories(root.path() / "bin");
+        environment.Set(platform::AssetDirectory::kVariable, "");
     }
-    void TearDown() override {
-        if (saved.empty())
-            ::unsetenv(platform::AssetDirectory::kVariable);
-        else
-            ::setenv(platform::AssetDirectory::kVariable, saved.c_str(), 1);
-        fs::remove_all(root);
-    }
-    fs::path root;
-    std::string saved;
+    void Name(const fs::path& dir) { environment.Set(platform::AssetDirectory::kVariable, dir.string()); }
+    testing_support::TempDir root;
+    testing_support::ScopedEnvironment environment;
 };
 
 TEST_F(AssetDirectoryTest, TheInstalledFolderBesideTheProgramComesFirstThenTheSetting) {
@@ -37,7 +28,7 @@ TEST_F(AssetDirectoryTest, TheInstalledFolderBesideTheProgramComesFirstThenTheSe
     EXPECT_FALSE(platform::AssetDirectory::Locate(program, "game"));
 
     fs::create_directories(root / "elsewhere");
-    ::setenv(platform::AssetDirectory::kVariable, (root / "elsewhere").c_str(), 1);
+    Name(root / "elsewhere");
     EXPECT_EQ(platform::AssetDirectory::Locate(program, "game"), root / "elsewhere");
 
     fs::create_directories(root / "share" / "game");
@@ -45,16 +36,16 @@ TEST_F(AssetDirectoryTest, TheInstalledFolderBesideTheProgramComesFirstThenTheSe
     EXPECT_EQ(platform::AssetDirectory::Locate(program, "other"), root / "elsewhere");
 
     // A setting that names no folder is no answer.
-    ::setenv(platform::AssetDirectory::kVariable, (root / "absent").c_str(), 1);
+    Name(root / "absent");
     EXPECT_FALSE(platform::AssetDirectory::Locate(program, "other"));
 }
 
 TEST_F(AssetDirectoryTest, TheChoiceIsKeptUntilSetBack) {
     const fs::path before = platform::AssetDirectory::Get();
-    platform::AssetDirectory::Set(root);
-    EXPECT_EQ(platform::AssetDirectory::Get(), root);
+    platform::AssetDirectory::Set(root.path());
+    EXPECT_EQ(platform::AssetDirectory::Get(), root.path());
     platform::AssetDirectory::Set({});
-    ::setenv(platform::AssetDirectory::kVariable, "/from/the/setting", 1);
+    Name("/from/the/setting");
     EXPECT_EQ(platform::AssetDirectory::Get(), "/from/the/setting");
     platform::AssetDirectory::Set(before);
 }
