@@ -5,6 +5,11 @@
 // Type names and fields:
 //   Demo  buttons {operation: button ref}: each button's click runs that operation of
 //         the component (Demo.h lists them)
+//   PictureImage  color, raycastTarget: draws the picture a WebImage puts in it
+//   WebImage  url (shown from the start), setNativeSize, box [w, h] (the picture is
+//             fitted into it), playbackSpeed, ignoreTimeScale, sharedTexture,
+//             filterMode ("point" | "bilinear" | "trilinear"), wrapMode ("repeat" |
+//             "clamp" | "mirror" | "mirrorOnce")
 
 #include "platform/assets/ComponentRegistry.h"
 

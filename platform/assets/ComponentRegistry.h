@@ -24,6 +24,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Component.h"
+#include "platform/core/Log.h"
 #include "platform/core/GameObject.h"
 #include "platform/scene/Color.h"
 #include "platform/scene/Rect.h"
@@ -83,7 +84,29 @@ Vector3 Vec3(const nlohmann::json& j, std::string_view key, Vector3 fallback);
 Vector2 Vec2(const nlohmann::json& j, std::string_view key, Vector2 fallback);
 Color Colour(const nlohmann::json& j, std::string_view key, Color fallback);
 Rect RectOf(const nlohmann::json& j, std::string_view key, Rect fallback);
+// A field that names one of a few values; the fallback (and a logged error naming
+// the template) when it is absent, not a name, or not one of them.
+template <class E>
+E Named(const nlohmann::json& j, const char* key, const std::map<std::string, E>& names, E fallback,
+        TemplateContext& ctx);
 }  // namespace fields
+
+template <class E>
+E fields::Named(const nlohmann::json& j, const char* key, const std::map<std::string, E>& names, E fallback,
+                TemplateContext& ctx) {
+    if (!j.is_object() || !j.contains(key) || j[key].is_null()) return fallback;
+    if (!j[key].is_string()) {
+        Log::Error("Template " + ctx.templateName() + ": " + key + " must be a name");
+        return fallback;
+    }
+    auto it = names.find(j[key].template get<std::string>());
+    if (it == names.end()) {
+        Log::Error("Template " + ctx.templateName() + ": unknown " + key + " \"" + j[key].template get<std::string>() +
+                   "\"");
+        return fallback;
+    }
+    return it->second;
+}
 
 class ComponentRegistry {
 public:

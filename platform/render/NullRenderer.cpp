@@ -5,10 +5,25 @@
 #include "platform/core/Log.h"
 
 namespace platform::render {
+namespace {
+
+// Run-time textures not drawn for this many frames are let go.
+constexpr std::int64_t kTextureKeepFrames = 120;
+
+TextureCache<int>::Ops BookkeepingOnly(TextureStats& stats) {
+    return {[&stats](const Image&) {
+                ++stats.created, ++stats.uploaded;
+                return 1;
+            },
+            [](int, const Image&) { return true; }, [&stats](int) { ++stats.released; }};
+}
+
+}  // namespace
 
 NullRenderer::NullRenderer(Size screen)
     : screen_{std::max(1, screen.width), std::max(1, screen.height)},
-      viewport_{0, 0, static_cast<float>(screen_.width), static_cast<float>(screen_.height)} {}
+      viewport_{0, 0, static_cast<float>(screen_.width), static_cast<float>(screen_.height)},
+      textures_(BookkeepingOnly(stats_), stats_) {}
 
 void NullRenderer::ResizeWindow(Size window) { viewport_ = FitViewport(screen_, window); }
 
@@ -21,12 +36,21 @@ void NullRenderer::BeginFrame(Color clear) {
 }
 
 void NullRenderer::DrawSprite(const SpriteRequest& request) {
-    Size size = Sprites().SizeOf(request.sprite);
-    current_.push_back({Draw::Kind::Sprite, request, {}, CurrentClip(), size});
+    if (request.texture) textures_.Get(request.texture, framesDrawn_);
+    Size size = PictureSize(request.sprite, request.texture.get());
+    current_.push_back({Draw::Kind::Sprite, request, {}, {}, CurrentClip(), size,
+                        request.texture ? request.texture->revision : 0});
 }
 
 void NullRenderer::DrawText(const TextRequest& request) {
-    current_.push_back({Draw::Kind::Text, {}, request, CurrentClip(), {}});
+    current_.push_back({Draw::Kind::Text, {}, request, {}, CurrentClip(), {}, 0});
+}
+
+void NullRenderer::DrawMesh(const MeshRequest& request) {
+    if (request.texture) textures_.Get(request.texture, framesDrawn_);
+    Size size = PictureSize(request.sprite, request.texture.get());
+    current_.push_back({Draw::Kind::Mesh, {}, {}, request, CurrentClip(), size,
+                        request.texture ? request.texture->revision : 0});
 }
 
 void NullRenderer::EndFrame() {
@@ -40,6 +64,7 @@ void NullRenderer::EndFrame() {
     current_.clear();
     lastClear_ = clear_;
     ++framesDrawn_;
+    textures_.Sweep(framesDrawn_, kTextureKeepFrames);
 }
 
 Image NullRenderer::ReadPixels() {

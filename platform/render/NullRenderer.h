@@ -1,8 +1,11 @@
 #pragma once
 // A renderer that draws nothing and keeps everything else: the screen size, the
 // viewport, the clip stack and the requests of the last finished frame. Layout and
-// hit tests behave the same headless as in the window.
+// hit tests behave the same headless as in the window. Run-time textures are booked
+// as the window books them (made on first draw, uploaded again when their revision
+// moves), so Stats() tells what a window would have uploaded.
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/render/Renderer.h"
@@ -12,11 +15,13 @@ namespace platform::render {
 class NullRenderer final : public Renderer {
 public:
     struct Draw {
-        enum class Kind { Sprite, Text } kind;
+        enum class Kind { Sprite, Text, Mesh } kind;
         SpriteRequest sprite;  // when kind is Sprite
         TextRequest text;      // when kind is Text
+        MeshRequest mesh;      // when kind is Mesh
         Rect clip;             // the clip in force when it was drawn
-        Size spriteSize;       // the resolved sprite's own size (placeholder when unknown)
+        Size spriteSize;       // the picture's own size (a placeholder's when unknown)
+        std::uint64_t textureRevision = 0;  // of a run-time texture, as drawn
     };
 
     explicit NullRenderer(Size screen = {720, 1280});
@@ -29,6 +34,7 @@ public:
     void BeginFrame(Color clear) override;
     void DrawSprite(const SpriteRequest& request) override;
     void DrawText(const TextRequest& request) override;
+    void DrawMesh(const MeshRequest& request) override;
     void EndFrame() override;
     // A picture of the clear colour: the frame as far as a null renderer knows it.
     Image ReadPixels() override;
@@ -48,6 +54,7 @@ private:
     int framesDrawn_ = 0;
     Color clear_ = Color::Black(), lastClear_ = Color::Black();
     std::vector<Draw> current_, lastFrame_;
+    TextureCache<int> textures_;
 };
 
 }  // namespace platform::render

@@ -53,6 +53,11 @@ void Renderer::ResetClips() {
     ApplyClip(CurrentClip());
 }
 
+Size Renderer::PictureSize(const std::string& sprite, const Texture* texture) {
+    if (texture) return {texture->width(), texture->height()};
+    return sprites_->SizeOf(sprite);
+}
+
 bool Renderer::SaveScreenshot(const std::string& pngPath) { return ReadPixels().SavePng(pngPath); }
 
 Size Renderer::MeasureText(std::string_view utf8, float size, bool bold, float wrapWidth) {

@@ -15,6 +15,8 @@
 #include "platform/render/Image.h"
 #include "platform/render/RenderTypes.h"
 #include "platform/render/SpriteLibrary.h"
+#include "platform/render/Texture.h"
+#include "platform/render/TextureCache.h"
 
 namespace platform::render {
 
@@ -28,6 +30,10 @@ enum class FillMethod {
 
 struct SpriteRequest {
     std::string sprite;             // a SpriteLibrary name
+    // A picture made at run time, drawn in place of the named sprite when set.
+    std::shared_ptr<const Texture> texture;
+    // The part of the picture drawn, in its pixels (top-left origin); empty = all of it.
+    Rect source;
     Rect dest;                      // where the whole sprite lands before rotation
     float rotation = 0;             // degrees, clockwise on screen
     Vec2 pivot{0.5f, 0.5f};         // rotation centre, as a fraction of dest
@@ -35,6 +41,20 @@ struct SpriteRequest {
     bool flipX = false, flipY = false;
     FillMethod fill = FillMethod::None;
     float fillAmount = 1;           // 0..1
+};
+
+// A triangle list over a picture: three vertices per triangle, in screen pixels, with
+// texture coordinates as fractions of the picture (u to the right, v downwards).
+struct MeshVertex {
+    Vec2 position;
+    Color color = Color::White();
+    Vec2 uv;
+};
+
+struct MeshRequest {
+    std::string sprite;                      // a SpriteLibrary name
+    std::shared_ptr<const Texture> texture;  // in place of the sprite when set
+    std::vector<MeshVertex> vertices;        // a whole number of triangles
 };
 
 enum class HAlign { Left, Center, Right };
@@ -68,6 +88,7 @@ public:
     virtual void BeginFrame(Color clear) = 0;
     virtual void DrawSprite(const SpriteRequest& request) = 0;
     virtual void DrawText(const TextRequest& request) = 0;
+    virtual void DrawMesh(const MeshRequest& request) = 0;
     // Restricts drawing to r (intersected with the clip already in force) until the
     // matching PopClip. The stack is cleared at BeginFrame.
     void PushClip(Rect r);
@@ -85,6 +106,12 @@ public:
     // Where each line of a text request lands: the line's top-left corner, one per line.
     std::vector<Vec2> LineOrigins(const TextRequest& request, const TextLayout& layout) const;
 
+    // The size of what a request draws: its texture's, else its sprite's.
+    Size PictureSize(const std::string& sprite, const Texture* texture);
+
+    // Textures made and uploaded so far; a frame like the one before adds nothing.
+    const TextureStats& Stats() const { return stats_; }
+
     // Sees every text the UI draws, as it is drawn (frame dumps of headless replays).
     using TextObserver = std::function<void(const TextRequest&)>;
     void SetTextObserver(TextObserver observer) { textObserver_ = std::move(observer); }
@@ -101,6 +128,8 @@ protected:
     virtual void ApplyClip(Rect clip) = 0;
     // Called by BeginFrame of each backend; logs a push left without its pop.
     void ResetClips();
+
+    TextureStats stats_;
 
 private:
     std::vector<Rect> clips_;

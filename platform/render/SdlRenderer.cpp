@@ -12,19 +12,24 @@
 namespace platform::render {
 namespace {
 
-// Text textures not drawn for this many frames are released.
-constexpr std::int64_t kTextKeepFrames = 120;
+// Text and run-time textures not drawn for this many frames are released.
+constexpr std::int64_t kKeepFrames = 120;
 
-SDL_Texture* TextureFromImage(SDL_Renderer* renderer, const Image& image) {
-    SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                             image.width, image.height);
-    if (!texture) {
-        Log::Error(std::string("Cannot create a texture: ") + SDL_GetError());
-        return nullptr;
+std::uint32_t PackedRgb(Color c) { return (std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) | c.b; }
+
+// A line of white text in the colour it is drawn in.
+void Colour(Image& line, Color c) {
+    for (std::size_t i = 0; i + 3 < line.rgba.size(); i += 4) {
+        line.rgba[i] = static_cast<std::uint8_t>(line.rgba[i] * c.r / 255);
+        line.rgba[i + 1] = static_cast<std::uint8_t>(line.rgba[i + 1] * c.g / 255);
+        line.rgba[i + 2] = static_cast<std::uint8_t>(line.rgba[i + 2] * c.b / 255);
     }
-    SDL_UpdateTexture(texture, nullptr, image.rgba.data(), image.width * 4);
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    return texture;
+}
+
+// The pixel rectangle of a picture a request names; the whole picture when empty.
+Rect SourceIn(Rect source, int width, int height) {
+    Rect whole{0, 0, static_cast<float>(width), static_cast<float>(height)};
+    return source.Empty() ? whole : source.Intersect(whole);
 }
 
 void SetTint(SDL_Texture* texture, Color tint) {
@@ -75,8 +80,9 @@ std::unique_ptr<SdlRenderer> SdlRenderer::Create(const Options& options) {
 }
 
 SdlRenderer::~SdlRenderer() {
-    for (auto& [name, texture] : sprites_) SDL_DestroyTexture(texture);
-    for (auto& [key, entry] : texts_) SDL_DestroyTexture(entry.texture);
+    runtime_.Clear();
+    for (auto& [name, texture] : sprites_) DestroyTexture(texture);
+    for (auto& [key, entry] : texts_) DestroyTexture(entry.texture);
     if (screenTexture_) SDL_DestroyTexture(screenTexture_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
@@ -120,31 +126,69 @@ void SdlRenderer::ApplyClip(Rect clip) {
     SDL_RenderSetClipRect(renderer_, &r);
 }
 
+SdlRenderer::SdlRenderer()
+    : runtime_({[this](const Image& image) { return CreateTexture(image); },
+                [](SDL_Texture* texture, const Image& image) {
+                    return SDL_UpdateTexture(texture, nullptr, image.rgba.data(), image.width * 4) == 0;
+                },
+                [this](SDL_Texture* texture) { DestroyTexture(texture); }},
+               stats_) {}
+
+SDL_Texture* SdlRenderer::CreateTexture(const Image& image, FilterMode filter) {
+    SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                             image.width, image.height);
+    if (!texture) {
+        Log::Error(std::string("Cannot create a texture: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_UpdateTexture(texture, nullptr, image.rgba.data(), image.width * 4);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    if (filter == FilterMode::Point) SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+    ++stats_.created, ++stats_.uploaded;
+    return texture;
+}
+
+void SdlRenderer::DestroyTexture(SDL_Texture* texture) {
+    if (!texture) return;
+    SDL_DestroyTexture(texture);
+    ++stats_.released;
+}
+
 SDL_Texture* SdlRenderer::SpriteTexture(const std::string& name) {
     if (spritesRevision_ != Sprites().Revision()) {
-        for (auto& [key, texture] : sprites_) SDL_DestroyTexture(texture);
+        for (auto& [key, texture] : sprites_) DestroyTexture(texture);
         sprites_.clear();
         spritesRevision_ = Sprites().Revision();
     }
     if (auto it = sprites_.find(name); it != sprites_.end()) return it->second;
-    SDL_Texture* texture = TextureFromImage(renderer_, Sprites().Resolve(name));
+    SDL_Texture* texture = CreateTexture(Sprites().Resolve(name));
     sprites_[name] = texture;
     return texture;
 }
 
+SDL_Texture* SdlRenderer::PictureTexture(const std::string& sprite, const std::shared_ptr<const Texture>& texture) {
+    if (!texture) return SpriteTexture(sprite);
+    SDL_Texture* native = runtime_.Get(texture, frame_);
+    if (native) SDL_SetTextureScaleMode(native, texture->filterMode == FilterMode::Point ? SDL_ScaleModeNearest
+                                                                                         : SDL_ScaleModeLinear);
+    return native;
+}
+
 void SdlRenderer::DrawSprite(const SpriteRequest& r) {
     if (!inFrame_ || r.dest.Empty() || r.tint.a == 0) return;
-    SDL_Texture* texture = SpriteTexture(r.sprite);
+    SDL_Texture* texture = PictureTexture(r.sprite, r.texture);
     if (!texture) return;
     float amount = std::clamp(r.fillAmount, 0.0f, 1.0f);
     if (r.fill != FillMethod::None && amount <= 0) return;
-    SetTint(texture, r.tint);
-    if (r.fill == FillMethod::Radial && amount < 1) {
-        DrawRadial(texture, r);
-        return;
-    }
     int tw = 0, th = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+    Rect source = SourceIn(r.source, tw, th);
+    if (source.Empty()) return;
+    SetTint(texture, r.tint);
+    if (r.fill == FillMethod::Radial && amount < 1) {
+        DrawRadial(texture, source, r);
+        return;
+    }
     // The visible part in fractions of the sprite as shown (after flips).
     float u0 = 0, u1 = 1, v0 = 0, v1 = 1;
     if (r.fill == FillMethod::Horizontal) u1 = amount;
@@ -153,18 +197,22 @@ void SdlRenderer::DrawSprite(const SpriteRequest& r) {
     // The same part of the texture, mirrored when the sprite is flipped.
     float su0 = r.flipX ? 1 - u1 : u0, su1 = r.flipX ? 1 - u0 : u1;
     float sv0 = r.flipY ? 1 - v1 : v0, sv1 = r.flipY ? 1 - v0 : v1;
-    SDL_Rect src{static_cast<int>(std::lround(su0 * tw)), static_cast<int>(std::lround(sv0 * th)), 0, 0};
-    src.w = std::max(1, static_cast<int>(std::lround(su1 * tw)) - src.x);
-    src.h = std::max(1, static_cast<int>(std::lround(sv1 * th)) - src.y);
+    SDL_Rect src{static_cast<int>(std::lround(source.x + su0 * source.w)),
+                 static_cast<int>(std::lround(source.y + sv0 * source.h)), 0, 0};
+    src.w = std::max(1, static_cast<int>(std::lround(source.x + su1 * source.w)) - src.x);
+    src.h = std::max(1, static_cast<int>(std::lround(source.y + sv1 * source.h)) - src.y);
     SDL_FPoint centre{r.dest.x + r.pivot.x * r.dest.w - dst.x, r.dest.y + r.pivot.y * r.dest.h - dst.y};
     int flip = (r.flipX ? SDL_FLIP_HORIZONTAL : 0) | (r.flipY ? SDL_FLIP_VERTICAL : 0);
     SDL_RenderCopyExF(renderer_, texture, &src, &dst, r.rotation, &centre, static_cast<SDL_RendererFlip>(flip));
 }
 
-void SdlRenderer::DrawRadial(SDL_Texture* texture, const SpriteRequest& r) {
+void SdlRenderer::DrawRadial(SDL_Texture* texture, Rect source, const SpriteRequest& r) {
     // A fan around the sprite's centre, from 12 o'clock clockwise, clipped to the
     // sprite's square of [0,1] by walking its border.
     float amount = std::clamp(r.fillAmount, 0.0f, 1.0f);
+    int textureW = 0, textureH = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &textureW, &textureH);
+    float tw = static_cast<float>(std::max(1, textureW)), th = static_cast<float>(std::max(1, textureH));
     constexpr int kSteps = 64;
     int steps = std::max(1, static_cast<int>(std::ceil(kSteps * amount)));
     float radians = static_cast<float>(std::numbers::pi * 2 * amount);
@@ -177,7 +225,8 @@ void SdlRenderer::DrawRadial(SDL_Texture* texture, const SpriteRequest& r) {
         SDL_Vertex out{};
         out.position = {pivot.x + x * cosA - y * sinA, pivot.y + x * sinA + y * cosA};
         out.color = colour;
-        out.tex_coord = {r.flipX ? 1 - u : u, r.flipY ? 1 - v : v};
+        float su = r.flipX ? 1 - u : u, sv = r.flipY ? 1 - v : v;
+        out.tex_coord = {(source.x + su * source.w) / tw, (source.y + sv * source.h) / th};
         return out;
     };
     auto border = [](float t) {  // the point of the unit square's border in direction t (0 = up)
@@ -204,27 +253,42 @@ void SdlRenderer::DrawText(const TextRequest& r) {
     for (std::size_t i = 0; i < layout.lines.size(); ++i) {
         const std::string& line = layout.lines[i].text;
         if (line.empty()) continue;
-        auto key = std::make_tuple(line, pixelSize, r.bold);
+        auto key = std::make_tuple(line, pixelSize, r.bold, PackedRgb(r.color));
         auto it = texts_.find(key);
         if (it == texts_.end()) {
             Image image = GetFonts().RenderLine(line, r.size, r.bold);
             if (image.Empty()) continue;
-            TextEntry entry{TextureFromImage(renderer_, image), image.width, image.height, frame_};
+            Colour(image, r.color);
+            TextEntry entry{CreateTexture(image), image.width, image.height, frame_};
             if (!entry.texture) continue;
             it = texts_.emplace(key, entry).first;
         }
         TextEntry& entry = it->second;
         entry.lastUsed = frame_;
-        SetTint(entry.texture, r.color);
+        SetTint(entry.texture, {255, 255, 255, r.color.a});
         SDL_FRect dst{origins[i].x, origins[i].y, static_cast<float>(entry.width), static_cast<float>(entry.height)};
         SDL_RenderCopyF(renderer_, entry.texture, nullptr, &dst);
     }
 }
 
+void SdlRenderer::DrawMesh(const MeshRequest& r) {
+    if (!inFrame_ || r.vertices.size() < 3) return;
+    SDL_Texture* texture = PictureTexture(r.sprite, r.texture);
+    if (!texture) return;
+    SetTint(texture, Color::White());
+    std::vector<SDL_Vertex> vertices;
+    vertices.reserve(r.vertices.size());
+    for (const MeshVertex& v : r.vertices)
+        vertices.push_back({{v.position.x, v.position.y}, {v.color.r, v.color.g, v.color.b, v.color.a}, {v.uv.x, v.uv.y}});
+    int count = static_cast<int>(vertices.size() - vertices.size() % 3);
+    SDL_RenderGeometry(renderer_, texture, vertices.data(), count, nullptr, 0);
+}
+
 void SdlRenderer::DropUnusedText() {
+    runtime_.Sweep(frame_, kKeepFrames);
     for (auto it = texts_.begin(); it != texts_.end();) {
-        if (frame_ - it->second.lastUsed > kTextKeepFrames) {
-            SDL_DestroyTexture(it->second.texture);
+        if (frame_ - it->second.lastUsed > kKeepFrames) {
+            DestroyTexture(it->second.texture);
             it = texts_.erase(it);
         } else {
             ++it;

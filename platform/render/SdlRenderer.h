@@ -39,6 +39,7 @@ public:
     void BeginFrame(Color clear) override;
     void DrawSprite(const SpriteRequest& request) override;
     void DrawText(const TextRequest& request) override;
+    void DrawMesh(const MeshRequest& request) override;
     void EndFrame() override;
     Image ReadPixels() override;
 
@@ -57,9 +58,13 @@ private:
         std::int64_t lastUsed = 0;
     };
 
-    SdlRenderer() = default;
+    SdlRenderer();
+    SDL_Texture* CreateTexture(const Image& image, FilterMode filter = FilterMode::Bilinear);
+    void DestroyTexture(SDL_Texture* texture);
     SDL_Texture* SpriteTexture(const std::string& name);
-    void DrawRadial(SDL_Texture* texture, const SpriteRequest& r);
+    // The texture a sprite or mesh request draws: its run-time texture, else its sprite's.
+    SDL_Texture* PictureTexture(const std::string& sprite, const std::shared_ptr<const Texture>& texture);
+    void DrawRadial(SDL_Texture* texture, Rect source, const SpriteRequest& r);
     void DropUnusedText();
 
     SDL_Window* window_ = nullptr;
@@ -71,7 +76,10 @@ private:
     std::int64_t frame_ = 0;
     std::uint64_t spritesRevision_ = 0;
     std::map<std::string, SDL_Texture*, std::less<>> sprites_;
-    std::map<std::tuple<std::string, int, bool>, TextEntry> texts_;
+    // A line of text by its string, pixel size, weight and colour (RGB: the opacity is
+    // applied when drawn, so a fade makes no new texture).
+    std::map<std::tuple<std::string, int, bool, std::uint32_t>, TextEntry> texts_;
+    TextureCache<SDL_Texture*> runtime_;
 };
 
 }  // namespace platform::render

@@ -29,22 +29,7 @@ bool Has(const json& j, const char* key) {
     return j.is_object() && j.contains(key) && !j[key].is_null();
 }
 
-template <class E>
-E Named(const json& j, const char* key, const std::map<std::string, E>& names, E fallback,
-        TemplateContext& ctx) {
-    if (!Has(j, key)) return fallback;
-    if (!j[key].is_string()) {
-        Log::Error("Template " + ctx.templateName() + ": " + key + " must be a name");
-        return fallback;
-    }
-    auto it = names.find(j[key].get<std::string>());
-    if (it == names.end()) {
-        Log::Error("Template " + ctx.templateName() + ": unknown " + key + " \"" +
-                   j[key].get<std::string>() + "\"");
-        return fallback;
-    }
-    return it->second;
-}
+using fields::Named;
 
 void ReadSelectable(Selectable& s, const json& j, TemplateContext& ctx) {
     s.SetInteractable(j.value("interactable", s.interactable()));

@@ -56,12 +56,16 @@ void UiPainter::Sprite(std::string_view name, const Quad& q, Color color, render
                        float fillAmount) {
     render::SpriteRequest r;
     r.sprite = std::string(name);
+    r.fill = fill;
+    r.fillAmount = fillAmount;
+    Draw(std::move(r), q, color);
+}
+
+void UiPainter::Draw(render::SpriteRequest r, const Quad& q, Color color) {
     r.dest = q.dest;
     r.rotation = q.rotation;
     r.tint = Tint(color);
-    r.flipX = q.flipX;
-    r.fill = fill;
-    r.fillAmount = fillAmount;
+    r.flipX = q.flipX != r.flipX;
     if (r.tint.a == 0 || q.dest.Empty()) return;
     renderer_.DrawSprite(r);
 }

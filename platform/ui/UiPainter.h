@@ -54,6 +54,9 @@ class UiPainter {
 
     void Sprite(std::string_view name, const Quad& quad, Color color,
                 render::FillMethod fill = render::FillMethod::None, float fillAmount = 1);
+    // A sprite request placed on the quad and tinted (sprite or texture, source,
+    // fill already set by the caller); nothing when it would not show.
+    void Draw(render::SpriteRequest request, const Quad& quad, Color color);
 
   private:
     render::Renderer& renderer_;

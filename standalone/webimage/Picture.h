@@ -8,23 +8,16 @@
 #include <memory>
 
 #include "platform/render/Image.h"
+#include "platform/render/Texture.h"
 #include "platform/scene/Rect.h"
 #include "platform/scene/Vector2.h"
 
 namespace standalone {
 
-enum class FilterMode { Point = 0, Bilinear = 1, Trilinear = 2 };
-enum class WrapMode { Repeat = 0, Clamp = 1, Mirror = 2, MirrorOnce = 3 };
-
-struct Texture {
-    std::shared_ptr<platform::render::Image> pixels;
-    FilterMode filterMode = FilterMode::Bilinear;
-    WrapMode wrapMode = WrapMode::Clamp;
-    std::uint64_t revision = 0;
-
-    int width() const { return pixels ? pixels->width : 0; }
-    int height() const { return pixels ? pixels->height : 0; }
-};
+// The renderers draw these textures as they are (platform/render/Texture.h).
+using FilterMode = platform::render::FilterMode;
+using WrapMode = platform::render::WrapMode;
+using Texture = platform::render::Texture;
 
 struct Picture {
     std::shared_ptr<Texture> texture;

@@ -1,18 +1,18 @@
 #pragma once
 // The image component a WebImage shows its pictures in: the picture and the size
 // the image is laid out at. On a user-interface object the size is its
-// rectangle's. The renderers draw sprites by name only, so drawing a picture made
-// at run time is still to come.
+// rectangle's, and the picture is drawn over that rectangle, tinted by the colour,
+// with the user interface; without a picture nothing is drawn.
 
 #include <memory>
 
-#include "platform/core/Component.h"
 #include "platform/scene/Vector2.h"
+#include "platform/ui/Graphic.h"
 #include "standalone/webimage/Picture.h"
 
 namespace standalone {
 
-class PictureImage : public platform::Component {
+class PictureImage : public platform::ui::Graphic {
   public:
     const std::shared_ptr<Picture>& picture() const { return picture_; }
     void SetPicture(std::shared_ptr<Picture> picture) { picture_ = std::move(picture); }
@@ -23,6 +23,8 @@ class PictureImage : public platform::Component {
     void SetNativeSize() {
         if (picture_) SetSize(picture_->size());
     }
+
+    void Draw(platform::ui::UiPainter& painter) const override;
 
   private:
     std::shared_ptr<Picture> picture_;

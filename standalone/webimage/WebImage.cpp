@@ -30,6 +30,18 @@ void WebImage::Start() {
     if (!image())
         platform::Log::Error("WebImage on \"" + gameObject().name() +
                              "\" needs a PictureImage on its object");
+    if (startUrl_.empty()) return;
+    if (startBox_)
+        SetUrl(startUrl_, startBox_->x, startBox_->y);
+    else
+        SetUrl(startUrl_, startNativeSize_);
+}
+
+void WebImage::SetStartUrl(std::string address, bool setNativeSize,
+                           std::optional<platform::Vector2> box) {
+    startUrl_ = std::move(address);
+    startNativeSize_ = setNativeSize;
+    startBox_ = box;
 }
 
 double WebImage::Now() const {

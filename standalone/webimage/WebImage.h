@@ -36,6 +36,9 @@ class WebImage : public platform::Component {
     void SetUrl(const std::string& address, bool setNativeSize = false);
     // Fits the picture into a box of (width, height).
     void SetUrl(const std::string& address, float width, float height);
+    // An address to show from Start (a template's), fitted into box when one is given.
+    void SetStartUrl(std::string address, bool setNativeSize = false,
+                     std::optional<platform::Vector2> box = std::nullopt);
     void Stop();
     void Pause();
     void Resume();
@@ -106,6 +109,9 @@ class WebImage : public platform::Component {
     FilterMode filterMode_ = FilterMode::Bilinear;
     WrapMode wrapMode_ = WrapMode::Clamp;
     platform::render::GifDecodeWorker::JobId decodeJob_ = 0;
+    std::string startUrl_;
+    bool startNativeSize_ = false;
+    std::optional<platform::Vector2> startBox_;
 };
 
 }  // namespace standalone

@@ -47,6 +47,30 @@ TEST(NullRendererTest, KeepsTheRequestsOfTheLastFinishedFrame) {
     EXPECT_TRUE(renderer.LastFrame().empty());
 }
 
+TEST(NullRendererTest, RecordsRunTimeTexturesAndBooksTheirUploadsAsAWindowWould) {
+    NullRenderer renderer({100, 100});
+    auto texture = std::make_shared<Texture>();
+    texture->pixels = std::make_shared<Image>(30, 20, Color::White());
+    auto frame = [&] {
+        renderer.BeginFrame(Color::Black());
+        renderer.DrawSprite({.texture = texture, .dest = {0, 0, 10, 10}});
+        renderer.DrawMesh({.texture = texture, .vertices = std::vector<MeshVertex>(3)});
+        renderer.EndFrame();
+    };
+    frame();
+    ASSERT_EQ(renderer.LastFrame().size(), 2u);
+    EXPECT_EQ(renderer.LastFrame()[0].sprite.texture, texture);
+    EXPECT_EQ(renderer.LastFrame()[0].spriteSize, (Size{30, 20}));
+    EXPECT_EQ(renderer.LastFrame()[1].kind, NullRenderer::Draw::Kind::Mesh);
+    EXPECT_EQ(renderer.Stats().created, 1u);
+    frame();
+    EXPECT_EQ(renderer.Stats().uploaded, 1u);
+    ++texture->revision;
+    frame();
+    EXPECT_EQ(renderer.Stats().uploaded, 2u);
+    EXPECT_EQ(renderer.LastFrame()[0].textureRevision, 1u);
+}
+
 TEST(NullRendererTest, ClipStackMistakesAreLoggedAndRepaired) {
     NullRenderer renderer({100, 100});
     LogCapture log;

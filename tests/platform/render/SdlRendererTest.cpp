@@ -159,5 +159,95 @@ TEST_F(SdlRendererTest, TheScreenKeepsItsSizeInsideADifferentWindow) {
     EXPECT_EQ(wide->ReadPixels().GetSize(), (Size{100, 100}));
 }
 
+// A run-time texture of two columns, left red and right blue.
+std::shared_ptr<Texture> TwoColumns(int w, int h) {
+    auto texture = std::make_shared<Texture>();
+    texture->pixels = std::make_shared<Image>(w, h, kRed);
+    for (int y = 0; y < h; ++y)
+        for (int x = w / 2; x < w; ++x) texture->pixels->SetPixel(x, y, kBlue);
+    return texture;
+}
+
+TEST_F(SdlRendererTest, RunTimeTexturesUploadOnlyWhenTheirRevisionMoves) {
+    auto texture = TwoColumns(8, 8);
+    auto frame = [&] {
+        renderer->BeginFrame(kBlack);
+        renderer->DrawSprite({.texture = texture, .dest = {0, 0, 80, 80}});
+        // The right half of it alone, through a source rectangle.
+        renderer->DrawSprite({.texture = texture, .source = {4, 0, 4, 8}, .dest = {100, 0, 40, 40}});
+        renderer->EndFrame();
+    };
+    frame();
+    TextureStats first = renderer->Stats();
+    Image shot = renderer->ReadPixels();
+    EXPECT_TRUE(Near(shot.Pixel(10, 40), kRed));
+    EXPECT_TRUE(Near(shot.Pixel(70, 40), kBlue));
+    EXPECT_TRUE(Near(shot.Pixel(105, 20), kBlue));
+
+    frame();
+    EXPECT_EQ(renderer->Stats(), first) << "a frame like the one before uploads nothing";
+
+    // Redrawn in place: uploaded again into the same texture.
+    *texture->pixels = Image(8, 8, kGreen);
+    ++texture->revision;
+    frame();
+    EXPECT_EQ(renderer->Stats().uploaded, first.uploaded + 1);
+    EXPECT_EQ(renderer->Stats().created, first.created);
+    EXPECT_TRUE(Near(renderer->ReadPixels().Pixel(10, 40), kGreen));
+
+    // A new size needs a new texture; the old one goes.
+    texture->pixels = std::make_shared<Image>(16, 4, kRed);
+    ++texture->revision;
+    frame();
+    EXPECT_EQ(renderer->Stats().created, first.created + 1);
+    EXPECT_EQ(renderer->Stats().released, first.released + 1);
+
+    // Gone: its texture is released at the end of the next frame.
+    texture.reset();
+    renderer->BeginFrame(kBlack);
+    renderer->EndFrame();
+    EXPECT_EQ(renderer->Stats().released, first.released + 2);
+}
+
+TEST_F(SdlRendererTest, AStillFrameOfSpritesAndTextMakesNoTexture) {
+    auto frame = [&](Color text) {
+        renderer->BeginFrame(kBlack);
+        for (int i = 0; i < 20; ++i)
+            renderer->DrawSprite({.sprite = "tile/" + std::to_string(1 + i % 5), .dest = {i * 10.0f, 0, 48, 53}});
+        renderer->DrawText({.text = "Level 12\nCombo", .box = {0, 100, 240, 80}, .size = 20, .color = text});
+        renderer->EndFrame();
+    };
+    frame(Color::White());
+    TextureStats first = renderer->Stats();
+    EXPECT_EQ(first.created, 5u + 2u) << "five sprites and two lines of text";
+    frame(Color::White());
+    frame({255, 255, 255, 90});  // a fade changes the opacity only
+    EXPECT_EQ(renderer->Stats(), first);
+    // Another colour is another texture per line, drawn in that colour.
+    frame(kRed);
+    EXPECT_EQ(renderer->Stats().created, first.created + 2);
+    Image shot = renderer->ReadPixels();
+    bool red = false;
+    for (int y = 100; y < 180 && !red; ++y)
+        for (int x = 0; x < 240 && !red; ++x) red = Near(shot.Pixel(x, y), kRed, 40);
+    EXPECT_TRUE(red);
+}
+
+TEST_F(SdlRendererTest, MeshesDrawTrianglesOverTheirPicture) {
+    auto texture = TwoColumns(8, 8);
+    MeshRequest mesh{.texture = texture};
+    // The picture's left half stretched over a square, as two triangles.
+    auto v = [](float x, float y, float u, float w) { return MeshVertex{{x, y}, Color::White(), {u, w}}; };
+    mesh.vertices = {v(20, 20, 0, 0), v(120, 20, 0.5f, 0), v(120, 120, 0.5f, 1),
+                     v(120, 120, 0.5f, 1), v(20, 120, 0, 1), v(20, 20, 0, 0)};
+    renderer->BeginFrame(kBlack);
+    renderer->DrawMesh(mesh);
+    renderer->EndFrame();
+    Image shot = renderer->ReadPixels();
+    EXPECT_TRUE(Near(shot.Pixel(30, 70), kRed));
+    EXPECT_TRUE(Near(shot.Pixel(110, 70), kRed));
+    EXPECT_TRUE(Near(shot.Pixel(130, 70), kBlack));
+}
+
 }  // namespace
 }  // namespace platform::render

@@ -1,0 +1,90 @@
+// A web image placed by a template: the picture a loopback server serves is drawn
+// over the image's rectangle, through the null renderer and on SDL's software one.
+
+#include <cstdlib>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/assets/Templates.h"
+#include "platform/render/NullRenderer.h"
+#include "platform/render/SdlRenderer.h"
+#include "platform/scene/Screen.h"
+#include "platform/ui/SceneRenderer.h"
+#include "platform/ui/UiComponents.h"
+#include "standalone/StandaloneComponents.h"
+#include "standalone/webimage/WebImage.h"
+#include "tests/standalone/WebImageFixture.h"
+
+using namespace platform;
+using namespace standalone;
+using namespace webimage_test;
+
+namespace {
+
+// A 200 x 100 canvas with a web image of 80 x 40 at its centre.
+nlohmann::json Scene(const std::string& url) {
+    return nlohmann::json::parse(R"({"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
+        {"name": "Image_Web", "components": [
+            {"type": "RectTransform", "sizeDelta": [80, 40]},
+            {"type": "PictureImage"},
+            {"type": "WebImage", "url": ")" + url + R"("}]}]})");
+}
+
+class WebImageTemplateTest : public WebImageTest {
+  protected:
+    void SetUp() override {
+        WebImageTest::SetUp();
+        Screen::SetSize(200, 100);
+        ui::RegisterUiComponents();
+        RegisterStandaloneComponents();
+        // Left half red, right half blue.
+        render::Image picture(4, 2, {255, 0, 0, 255});
+        for (int y = 0; y < 2; ++y)
+            for (int x = 2; x < 4; ++x) picture.SetPixel(x, y, {0, 0, 255, 255});
+        server.Serve("/halves.png", {200, *render::ImageCodec::EncodePng(picture)});
+    }
+    PictureImage* Open() {
+        GameObject* root = Templates::Instantiate(Scene(server.Url("/halves.png")), "web", nullptr);
+        EXPECT_NE(root, nullptr);
+        auto* image = root ? root->Find("Image_Web")->GetComponent<PictureImage>() : nullptr;
+        EXPECT_TRUE(RunUntil([&] { return image && image->picture(); }));
+        return image;
+    }
+};
+
+TEST_F(WebImageTemplateTest, TheServedPictureIsDrawnOverTheImagesRectangle) {
+    render::NullRenderer renderer({200, 100});
+    ui::SceneRenderer scene(engine, renderer);
+    PictureImage* image = Open();
+    ASSERT_TRUE(image && image->picture());
+    engine.Step(kFrame);
+    const render::NullRenderer::Draw* drawn = nullptr;
+    for (const auto& d : renderer.LastFrame())
+        if (d.kind == render::NullRenderer::Draw::Kind::Sprite && d.sprite.texture) drawn = &d;
+    ASSERT_NE(drawn, nullptr);
+    EXPECT_EQ(drawn->sprite.texture, image->picture()->texture);
+    EXPECT_EQ(drawn->sprite.dest, (render::Rect{60, 30, 80, 40}));
+    EXPECT_EQ(drawn->spriteSize, (render::Size{4, 2}));
+}
+
+TEST_F(WebImageTemplateTest, OnScreenTheLeftHalfIsRedAndTheRightBlue) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    auto renderer = render::SdlRenderer::Create({.window = {200, 100}, .hidden = true});
+    ASSERT_TRUE(renderer);
+    ui::SceneRenderer scene(engine, *renderer);
+    ASSERT_TRUE(Open());
+    engine.Step(kFrame);
+    render::Image shot = renderer->ReadPixels();
+    auto near = [](render::Color a, render::Color b) {
+        return std::abs(a.r - b.r) < 8 && std::abs(a.g - b.g) < 8 && std::abs(a.b - b.b) < 8;
+    };
+    EXPECT_TRUE(near(shot.Pixel(70, 50), {255, 0, 0, 255}));
+    EXPECT_TRUE(near(shot.Pixel(130, 50), {0, 0, 255, 255}));
+    EXPECT_TRUE(near(shot.Pixel(50, 50), render::Color::Black())) << "nothing outside the rectangle";
+    // A still picture is uploaded once.
+    auto stats = renderer->Stats();
+    engine.Step(kFrame);
+    EXPECT_EQ(renderer->Stats(), stats);
+}
+
+}  // namespace
