@@ -207,6 +207,10 @@ void GameApp::Frame() {
     dump_.EndFrame(engine_->time().frameCount, *engine_);
 }
 
+void GameApp::Redraw() {
+    if (scene_) scene_->DrawFrame();
+}
+
 int GameApp::Run() {
     using clock = std::chrono::steady_clock;
     last_ = clock::now();

@@ -43,6 +43,9 @@ public:
     // Frames until the frame count, a quit or (when asked) a playable board, at the target
     // frame rate in real time; then the screenshot. The process's exit status.
     int Run();
+    // Draws the frame again as it stands, without stepping the game: a picture of the
+    // same moment with something hidden, for checks that compare the two.
+    void Redraw();
 
     // True while the board takes taps: taps are open, and an uncovered tile lies where
     // no screen covers it.

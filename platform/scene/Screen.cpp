@@ -20,6 +20,7 @@ Rect Screen::safeArea() {
     return gSafeArea ? *gSafeArea : Rect(0, 0, static_cast<float>(gWidth), static_cast<float>(gHeight));
 }
 void Screen::SetSafeArea(Rect area) { gSafeArea = area; }
+void Screen::ResetSafeArea() { gSafeArea.reset(); }
 float Screen::dpi() { return gDpi; }
 void Screen::SetDpi(float dpi) { gDpi = dpi; }
 

@@ -15,6 +15,8 @@ struct Screen {
     // unless set.
     static Rect safeArea();
     static void SetSafeArea(Rect area);
+    // Back to the whole screen (a test's notch removed).
+    static void ResetSafeArea();
     static float dpi();
     static void SetDpi(float dpi);
 

@@ -1,5 +1,6 @@
 #include "platform/ui/Canvas.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/core/GameObject.h"
@@ -33,6 +34,11 @@ void Canvas::SetMatchWidthOrHeight(float m) {
     Refresh();
 }
 
+void Canvas::SetScreenMatchMode(ScreenMatchMode mode) {
+    matchMode_ = mode;
+    Refresh();
+}
+
 Canvas* Canvas::ParentCanvas() const {
     for (GameObject* o = gameObject().parent(); o; o = o->parent())
         if (auto* c = o->GetComponent<Canvas>(); c && c->enabled()) return c;
@@ -55,9 +61,15 @@ float Canvas::scaleFactor() const {
     const Canvas* root = rootCanvas();
     Vector2 ref = root->referenceResolution_;
     if (ref.x <= 0 || ref.y <= 0) return 1;
-    float w = std::log2(static_cast<float>(Screen::width()) / ref.x);
-    float h = std::log2(static_cast<float>(Screen::height()) / ref.y);
-    return std::exp2(w + (h - w) * root->match_);
+    const float w = static_cast<float>(Screen::width()) / ref.x;
+    const float h = static_cast<float>(Screen::height()) / ref.y;
+    switch (root->matchMode_) {
+        case ScreenMatchMode::Expand: return std::min(w, h);
+        case ScreenMatchMode::Shrink: return std::max(w, h);
+        case ScreenMatchMode::MatchWidthOrHeight: break;
+    }
+    const float lw = std::log2(w), lh = std::log2(h);
+    return std::exp2(lw + (lh - lw) * root->match_);
 }
 
 Camera* Canvas::eventCamera() const {

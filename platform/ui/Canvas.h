@@ -9,8 +9,14 @@
 // keep their order in the scene. A nested canvas draws with its parent unless it
 // overrides the sorting, when its own order places it.
 //
-// The scale factor follows a reference resolution when one is set (the scaler):
-// 2 ^ lerp(log2(width / refWidth), log2(height / refHeight), matchWidthOrHeight).
+// The scale factor follows a reference resolution when one is set (the scaler).
+// How the screen's shape is met is the match mode:
+// - MatchWidthOrHeight: 2 ^ lerp(log2(width / refWidth), log2(height / refHeight),
+//   matchWidthOrHeight);
+// - Expand: the smaller of the two ratios, so the whole reference area fits on the
+//   screen and the canvas grows along the screen's longer side (width on a wide
+//   screen, height on a tall one);
+// - Shrink: the larger, so the canvas is never bigger than the reference.
 
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
@@ -23,6 +29,7 @@ namespace platform::ui {
 class RectTransform;
 
 enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera };
+enum class ScreenMatchMode { MatchWidthOrHeight, Expand, Shrink };
 
 class Canvas : public Component {
   public:
@@ -44,6 +51,8 @@ class Canvas : public Component {
     void SetReferenceResolution(Vector2 r);
     float matchWidthOrHeight() const { return match_; }
     void SetMatchWidthOrHeight(float m);
+    ScreenMatchMode screenMatchMode() const { return matchMode_; }
+    void SetScreenMatchMode(ScreenMatchMode mode);
     // Pixels per canvas unit, the root canvas's.
     float scaleFactor() const;
 
@@ -82,6 +91,7 @@ class Canvas : public Component {
     bool overrideSorting_ = false;
     Vector2 referenceResolution_{0, 0};
     float match_ = 0;
+    ScreenMatchMode matchMode_ = ScreenMatchMode::MatchWidthOrHeight;
 };
 
 }  // namespace platform::ui

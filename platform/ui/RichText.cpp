@@ -243,7 +243,9 @@ void RichText::Draw(UiPainter& painter) const {
                 UiPainter::Quad pic;
                 pic.dest = {std::round(left + item.x), std::round(top + line.height - item.height),
                             item.width, item.height};
-                painter.Sprite(item.text, pic, {base.r, base.g, base.b, base.a});
+                // Pictures keep their own colours (a dark text would blacken the cash
+                // icon); only the text's fading reaches them.
+                painter.Sprite(item.text, pic, {1, 1, 1, base.a});
                 ++i;
                 continue;
             }

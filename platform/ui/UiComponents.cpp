@@ -112,6 +112,11 @@ void RegisterUiComponents(ComponentRegistry& r) {
         c.SetOverrideSorting(j.value("overrideSorting", c.overrideSorting()));
         c.SetReferenceResolution(fields::Vec2(j, "referenceResolution", c.referenceResolution()));
         c.SetMatchWidthOrHeight(j.value("matchWidthOrHeight", c.matchWidthOrHeight()));
+        static const std::map<std::string, ScreenMatchMode> matches{
+            {"matchWidthOrHeight", ScreenMatchMode::MatchWidthOrHeight},
+            {"expand", ScreenMatchMode::Expand},
+            {"shrink", ScreenMatchMode::Shrink}};
+        c.SetScreenMatchMode(Named(j, "screenMatchMode", matches, c.screenMatchMode(), ctx));
     });
     r.Register<CanvasGroup>("CanvasGroup", [](CanvasGroup& g, const json& j, TemplateContext&) {
         g.SetAlpha(j.value("alpha", g.alpha()));

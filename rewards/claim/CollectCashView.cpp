@@ -10,6 +10,7 @@
 #include "platform/media/AudioPlayer.h"
 #include "platform/scene/Vector3.h"
 #include "platform/ui/RichText.h"
+#include "rewards/claim/RewardClaimView.h"
 
 namespace rewards {
 
@@ -45,10 +46,10 @@ void CollectCashView::OnClaimClick() {
     if (claimButton_) claimButton_->gameObject().SetActive(false);
     platform::media::AudioPlayer::Shared().PlaySound(framework::SoundNames::click);
     const double paid = amount;
-    game::CurrencyManager::AddCurrency(CurrencyFormat::kCashType, paid, [paid] {
+    const platform::Vector3 from = RewardClaimView::CoinFlySource(binder_, gameObject());
+    game::CurrencyManager::AddCurrency(CurrencyFormat::kCashType, paid, [from, paid] {
         framework::EventBus::TriggerEvent<framework::CurrencyToastLevel, platform::Vector3, double>(
-            framework::GameEventId::CurrencyGained, framework::CurrencyToastLevel::Level3,
-            platform::Vector3(0, 0, 0), paid);
+            framework::GameEventId::CurrencyGained, framework::CurrencyToastLevel::Level3, from, paid);
     });
     Report(framework::ViewState::BusinessCompleted);
     if (animator_) animator_->SetTrigger("close");

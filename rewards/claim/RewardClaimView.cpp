@@ -12,7 +12,9 @@
 #include "platform/core/Log.h"
 #include "platform/media/AudioPlayer.h"
 #include "platform/media/Localization.h"
+#include "platform/scene/Transform.h"
 #include "platform/scene/Vector3.h"
+#include "platform/ui/RichText.h"
 #include "sdk/core/QueltSDK.h"
 
 namespace rewards {
@@ -210,12 +212,20 @@ void RewardClaimView::Settle(float multiplier, const char* trigger) {
     settled_ = true;
     const double paid = amount * multiplier;
     const framework::CurrencyToastLevel level = settings_.toastLevel;
-    game::CurrencyManager::AddCurrency(framework::CurrencyFormat::kCashType, paid, [level, paid] {
+    const platform::Vector3 from = CoinFlySource(binder, gameObject());
+    game::CurrencyManager::AddCurrency(framework::CurrencyFormat::kCashType, paid, [level, from, paid] {
         framework::EventBus::TriggerEvent<framework::CurrencyToastLevel, platform::Vector3, double>(
-            framework::GameEventId::CurrencyGained, level, platform::Vector3(0, 0, 0), paid);
+            framework::GameEventId::CurrencyGained, level, from, paid);
     });
     Show(closeButton, false);
     if (animator) animator->SetTrigger(trigger);
+}
+
+platform::Vector3 RewardClaimView::CoinFlySource(framework::PrefabBinder* binder, platform::GameObject& view) {
+    platform::GameObject* at = &view;
+    if (binder)
+        if (auto* reward = binder->GetObj<platform::ui::RichText>("TMP_Reward")) at = &reward->gameObject();
+    return platform::Transform::Of(*at).position();
 }
 
 void RewardClaimView::SettleWithoutPay() {

@@ -16,6 +16,7 @@
 #include "framework/ui/QvView.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/Button.h"
+#include "platform/scene/Vector3.h"
 #include "platform/ui/Text.h"
 #include "sdk/analytics/Analytics.h"
 
@@ -42,6 +43,10 @@ class RewardClaimView : public framework::QvViewBase {
 
     // Paid, or closed without pay: no button does anything any more.
     bool settled() const { return settled_; }
+
+    // Where the coins of a claim's fly start: at the amount the player claims (the
+    // view's middle when it shows none), in the screens' world space.
+    static platform::Vector3 CoinFlySource(framework::PrefabBinder* binder, platform::GameObject& view);
 
   protected:
     struct Settings {

@@ -146,11 +146,23 @@ GameObject* CurrencyToast::TakeCoin() {
     return platform::Templates::Copy(*original, parent);
 }
 
+Vector3 CurrencyToast::CoinTarget(Vector3 fallback) const {
+    if (!amountText_) return fallback;
+    const auto& box = platform::ui::RectTransform::Of(amountText_->gameObject());
+    const float width = box.rect().width;
+    // A centred text puts its icon wherever its length says; the text's middle then.
+    if (amountText_->hAlign() != platform::render::HAlign::Left || width <= 0) return box.position();
+    // Laid out from the left edge, the icon (an inline picture is one font size square)
+    // has its middle half a font size in.
+    const auto corners = box.GetWorldCorners();  // bottom-left, top-left, top-right, bottom-right
+    const Vector3 left = (corners[0] + corners[1]) * 0.5f, right = (corners[3] + corners[2]) * 0.5f;
+    return left + (right - left) * (amountText_->fontSize() / 2 / width);
+}
+
 void CurrencyToast::FlyCoin(CurrencyToastLevel level, Vector3 position, double amount) {
     auto& random = engine().random();
     const int coins = random.Range(2, 5) + 3 * static_cast<int>(level);
-    const Vector3 target =
-        amountText_ ? Transform::Of(amountText_->gameObject()).position() : position;
+    const Vector3 target = CoinTarget(position);
     Handle<CurrencyToast> self(this);
     platform::Sequence outer = Tweens::NewSequence();
     for (int i = 0; i < coins; ++i) {

@@ -74,6 +74,8 @@ class CurrencyToast : public platform::Component {
   private:
     void BindViews();
     platform::GameObject* TakeCoin();
+    // Where the coins land: on the cash icon that opens the balance text.
+    platform::Vector3 CoinTarget(platform::Vector3 fallback) const;
 
     framework::PrefabBinder* binder_ = nullptr;
     std::deque<platform::Handle<platform::GameObject>> coinPool_;

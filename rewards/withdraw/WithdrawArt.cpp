@@ -1,5 +1,6 @@
 #include "rewards/withdraw/WithdrawArt.h"
 
+#include <cmath>
 #include <functional>
 #include <optional>
 #include <string>
@@ -28,8 +29,24 @@ constexpr int kBigCardWidth = 400, kBigCardHeight = 240;
 Color ColourOf(std::string_view name) {
     std::uint32_t h = 2166136261u;
     for (unsigned char c : name) h = (h ^ c) * 16777619u;
-    return {static_cast<std::uint8_t>(60 + h % 150), static_cast<std::uint8_t>(60 + (h >> 8) % 150),
-            static_cast<std::uint8_t>(60 + (h >> 16) % 150), 255};
+    return {static_cast<std::uint8_t>(30 + h % 90), static_cast<std::uint8_t>(30 + (h >> 8) % 90),
+            static_cast<std::uint8_t>(30 + (h >> 16) % 90), 255};
+}
+
+// The channel's name across the card, as large as the card's width lets it be: a long
+// name gets a smaller font rather than running off both edges.
+void DrawName(Image& image, Fonts& fonts, std::string_view name) {
+    const float w = static_cast<float>(image.width), h = static_cast<float>(image.height);
+    const float room = w * 0.86f;
+    float size = h * 0.42f;
+    Image line = fonts.RenderLine(name, size, true);
+    if (!line.Empty() && static_cast<float>(line.width) > room) {
+        size *= room / static_cast<float>(line.width);
+        line = fonts.RenderLine(name, size, true);
+    }
+    if (line.Empty()) return;
+    image.BlendImage(line, static_cast<int>(std::lround((w - static_cast<float>(line.width)) / 2)),
+                     static_cast<int>(std::lround((h - static_cast<float>(line.height)) / 2)), Color::White());
 }
 
 platform::render::SpriteLibrary::Generator Card(std::size_t prefixLength, int w, int h) {
@@ -40,7 +57,7 @@ platform::render::SpriteLibrary::Generator Card(std::size_t prefixLength, int w,
         SpritePainter p(image, fonts);
         const float fw = static_cast<float>(w), fh = static_cast<float>(h);
         p.RoundedRect({0, 0, fw, fh}, fh * 0.15f, ColourOf(channel), {30, 30, 40, 255});
-        p.Glyph(channel, {fw / 2, fh / 2}, fw * 0.7f, Color::White());
+        DrawName(image, fonts, channel);
         return image;
     };
 }

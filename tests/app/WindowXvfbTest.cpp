@@ -129,7 +129,7 @@ TEST_F(WindowGame, PlayRevealsTheBoardAndAClickedTileFliesIntoTheTray) {
         const platform::Vector2 playAt = Middle(play->gameObject());
         shot = app->renderer().ReadPixels();
         EXPECT_GT(CountNear(shot, static_cast<int>(playAt.x) - 150, static_cast<int>(playAt.y) - 30,
-                            static_cast<int>(playAt.x) - 90, static_cast<int>(playAt.y) + 30, {60, 180, 80, 255}, 40),
+                            static_cast<int>(playAt.x) - 90, static_cast<int>(playAt.y) + 30, {30, 123, 52, 255}, 40),
                   2000)
             << "no Play button";
 

@@ -94,6 +94,34 @@ TEST_F(LayoutTest, ScaleFactorFollowsTheReferenceResolution) {
     Screen::SetSize(kWidth, kHeight);
 }
 
+// Expand fits the whole reference area on every phone shape: the width decides on a
+// tall screen, the height on a wide one, and the canvas grows along the other side.
+TEST_F(LayoutTest, ExpandFitsTheReferenceAreaWhateverTheScreensShape) {
+    canvas->SetReferenceResolution({720, 1280});
+    canvas->SetScreenMatchMode(ScreenMatchMode::Expand);
+    struct Case {
+        int width, height;
+        float scale;
+        Vector2 canvasSize;
+    };
+    for (const Case& c : {Case{720, 1280, 1, {720, 1280}}, Case{1080, 1920, 1.5f, {720, 1280}},
+                          Case{720, 1600, 1, {720, 1600}}, Case{1080, 2400, 1.5f, {720, 1600}},
+                          Case{1536, 2048, 1.6f, {960, 1280}}}) {
+        Screen::SetSize(c.width, c.height);
+        canvas->Refresh();
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        EXPECT_FLOAT_EQ(canvas->scaleFactor(), c.scale);
+        Vector2 size = RectTransform::Of(*root).size();
+        EXPECT_NEAR(size.x, c.canvasSize.x, 1e-3f);
+        EXPECT_NEAR(size.y, c.canvasSize.y, 1e-3f);
+    }
+    // Shrink takes the other ratio.
+    Screen::SetSize(1080, 2400);
+    canvas->SetScreenMatchMode(ScreenMatchMode::Shrink);
+    EXPECT_FLOAT_EQ(canvas->scaleFactor(), 1.875f);
+    Screen::SetSize(kWidth, kHeight);
+}
+
 TEST_F(LayoutTest, ACameraCanvasMapsThroughItsCamera) {
     GameObject* camObject = engine.CreateObject("UICamera");
     Transform::Of(*camObject).SetPosition({0, 0, -10});

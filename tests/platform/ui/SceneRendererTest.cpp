@@ -109,7 +109,7 @@ TEST_F(SceneRendererTest, RichTextPutsItsPicturesInlineAndSizesItsRuns) {
     GameObject* o = Make(R"({"name": "TMP_Cash", "components": [
         {"type": "RectTransform", "sizeDelta": [800, 100]},
         {"type": "RichText", "text": "<sprite=0><size=30>$</size>12.5 <color=#00FF00>win</color>", "fontSize": 40,
-         "alignment": "MiddleLeft"}]})");
+         "alignment": "MiddleLeft", "color": "#3A2A00"}]})");
     EXPECT_EQ(o->GetComponent<RichText>()->plainText(), "$12.5 win");
     Frame();
     auto& frame = renderer.LastFrame();
@@ -118,13 +118,17 @@ TEST_F(SceneRendererTest, RichTextPutsItsPicturesInlineAndSizesItsRuns) {
     EXPECT_EQ(frame[0].sprite.sprite, "ui/cash");
     EXPECT_EQ(frame[0].sprite.dest.x, 140);  // the box's left edge
     EXPECT_EQ(frame[0].sprite.dest.w, 40);
+    // The picture keeps its own colours under a dark text.
+    EXPECT_EQ(frame[0].sprite.tint, (render::Color{255, 255, 255, 255}));
     EXPECT_EQ(frame[1].text.text, "$");
+    EXPECT_EQ(frame[1].text.color, (render::Color{0x3A, 0x2A, 0, 255}));
     EXPECT_EQ(frame[1].text.size, 30);
     EXPECT_EQ(frame[1].text.box.x, 180);
     EXPECT_EQ(frame[2].text.size, 40);
     EXPECT_GT(frame[2].text.box.x, frame[1].text.box.x);
     EXPECT_EQ(frame.back().text.text, "win");
-    EXPECT_EQ(frame.back().text.color, (render::Color{0, 255, 0, 255}));
+    // A colour tag is tinted by the text's own colour.
+    EXPECT_EQ(frame.back().text.color, (render::Color{0, 0x2A, 0, 255}));
 }
 
 TEST(RichTextParseTest, TagsBecomeRunsAndUnknownTagsStayText) {

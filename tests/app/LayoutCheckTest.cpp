@@ -1,0 +1,217 @@
+// Every screen of the game and of reward mode, opened in the running game against the
+// local back-end (reward mode on), at the phone sizes the game is made for and once
+// with a notch and a gesture bar: nothing a player must read or tap lies outside the
+// safe area, and every text reads against what is drawn behind it (tests/app/LayoutCheck.h).
+// With TT_LAYOUT_SHOTS set to a folder, a picture of each screen is written there.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ads/desktop/TestAdView.h"
+#include "framework/config/AccountType.h"
+#include "framework/ui/GameUIRoot.h"
+#include "framework/ui/IView.h"
+#include "framework/ui/RewardUIRoot.h"
+#include "framework/ui/ToastUIRoot.h"
+#include "game/economy/AccountInfo.h"
+#include "game/economy/WithdrawManager.h"
+#include "game/startup/Main.h"
+#include "game/views/GameView.h"
+#include "game/views/LoadingView.h"
+#include "game/views/SettingView.h"
+#include "game/views/ToastView.h"
+#include "game/views/TopToastView.h"
+#include "game/views/WelcomeView.h"
+#include "platform/core/GameObject.h"
+#include "platform/render/Renderer.h"
+#include "platform/scene/Rect.h"
+#include "platform/scene/Screen.h"
+#include "platform/ui/Label.h"
+#include "platform/vendors/TestAdPresenter.h"
+#include "rewards/claim/CollectCashView.h"
+#include "rewards/withdraw/GuideMoreView.h"
+#include "rewards/withdraw/WithdrawMulConfirmView.h"
+#include "sdk/core/QueltSDK.h"
+#include "tests/app/GameFixture.h"
+#include "tests/app/LayoutCheck.h"
+#include "tests/support/DevServerProcess.h"
+
+namespace app_test {
+namespace {
+
+struct ScreenCase {
+    const char* name;
+    int width, height;
+    // Pixels kept free at the top (a notch) and the bottom (a gesture bar).
+    int insetTop = 0, insetBottom = 0;
+};
+
+const ScreenCase kScreens[] = {
+    {"Phone720x1280", 720, 1280},
+    {"Phone1080x1920", 1080, 1920},
+    {"Tall720x1600", 720, 1600},
+    {"Tall1080x2400", 1080, 2400},
+    {"Notched1080x2400", 1080, 2400, 110, 60},
+};
+
+// How a view is opened for the check: on which root, queued or not, and what its opener
+// would hand it once it shows.
+struct ViewCase {
+    const char* address;
+    enum class On { Reward, RewardQueue, Game, Toast } on = On::Reward;
+    std::function<void(framework::IView&)> init = nullptr;
+};
+
+// The code picture is a check for people, drawn in random colours on purpose.
+bool IsCodeDigit(const platform::ui::Label& label) {
+    const platform::GameObject* parent = label.gameObject().parent();
+    return parent && parent->name() == "Image_VerificationCode";
+}
+
+class LayoutCheckAt : public GameFixture, public ::testing::WithParamInterface<ScreenCase> {
+protected:
+    void SetUp() override {
+        const ScreenCase& c = GetParam();
+        app::AppOptions options = Headless();
+        // Long steps: the screens are looked at once their animations are over.
+        options.step = kLongStep;
+        options.width = c.width;
+        options.height = c.height;
+        // A picture to read back: SDL's software renderer, no display needed.
+        options.screenshot = (data.path() / "last.png").string();
+        options.serverUrl = options.statUrl = "127.0.0.1:" + std::to_string(server.Port());
+        Launch(options, [&] {
+            if (c.insetTop || c.insetBottom)
+                platform::Screen::SetSafeArea(platform::Rect(0, static_cast<float>(c.insetBottom),
+                                                             static_cast<float>(c.width),
+                                                             static_cast<float>(c.height - c.insetTop - c.insetBottom)));
+        });
+    }
+    void TearDown() override {
+        Quit();
+        platform::Screen::ResetSafeArea();
+    }
+
+    // The findings on the screen of that view, with its name in front; a picture when asked.
+    void Check(const platform::GameObject& view, const std::string& name) {
+        if (const char* folder = std::getenv("TT_LAYOUT_SHOTS")) {
+            std::filesystem::create_directories(folder);
+            app->Redraw();
+            app->renderer().SaveScreenshot(std::string(folder) + "/" + GetParam().name + "_" + name + ".png");
+        }
+        for (const std::string& finding : LayoutCheck::Inspect(*app, view, IsCodeDigit))
+            ADD_FAILURE() << GetParam().name << " " << name << ": " << finding;
+    }
+
+    framework::IView* Open(const ViewCase& v) {
+        framework::IView* shown = nullptr;
+        auto onShow = [&shown, &v](framework::IView* view) {
+            shown = view;
+            if (view && v.init) v.init(*view);
+        };
+        switch (v.on) {
+            case ViewCase::On::Reward: framework::RewardUIRoot::Instance()->AddViewNamed(v.address, onShow, nullptr); break;
+            case ViewCase::On::RewardQueue:
+                framework::RewardUIRoot::Instance()->AddQueueViewNamed(v.address, onShow, nullptr);
+                break;
+            case ViewCase::On::Game: framework::GameUIRoot::Instance()->AddViewNamed(v.address, onShow, nullptr); break;
+            case ViewCase::On::Toast: framework::ToastUIRoot::Instance()->AddViewNamed(v.address, onShow, nullptr); break;
+        }
+        RunUntil([&] { return shown != nullptr; }, 60);
+        return shown;
+    }
+
+    static constexpr double kLongStep = 0.1;
+    // Past any opening animation.
+    static constexpr int kSettle = 6;
+    testing_support::DevServerProcess server;
+};
+
+TEST_P(LayoutCheckAt, EveryScreenReadsAndEveryButtonIsInTheSafeArea) {
+    ASSERT_TRUE(RunUntilAnswered([&] { return app->main() && app->main()->startUpFinished(); }));
+    ASSERT_TRUE(sdk::QueltSDK::Instance().GetUserInfo()->Reward) << "the local back-end gives reward mode";
+    ASSERT_TRUE(RunUntil([&] { return Find<game::WelcomeView>() != nullptr && !Find<game::LoadingView>(); }));
+    Frames(kSettle);
+    Check(Find<game::WelcomeView>()->gameObject(), "WelcomeView");
+    ASSERT_TRUE(Press(Find<game::WelcomeView>()->gameObject(), "Button_Start",
+                      [&] { return Find<game::WelcomeView>() == nullptr; }));
+    Frames(kSettle);
+    Check(Find<game::GameView>()->gameObject(), "GameView");
+    // A saved account, as the confirmation shows it.
+    game::WithdrawManager::Instance()->SetCurSelectType(framework::AccountType::PayPal);
+    game::WithdrawManager::Instance()->SetAccountInfo(
+        framework::AccountType::PayPal,
+        game::AccountInfo{framework::AccountType::PayPal, "maria.souza@example.com", "Maria Souza"});
+
+    auto withdrawHint = [](framework::IView& v) {
+        if (auto* hint = dynamic_cast<rewards::GuideMoreView*>(&v)) hint->InitView(nullptr, 5, 0, 3);
+    };
+    auto multipleConfirm = [](framework::IView& v) {
+        if (auto* confirm = dynamic_cast<rewards::WithdrawMulConfirmView*>(&v)) confirm->InitView(1, 2.5, 4);
+    };
+    auto wheelCash = [](framework::IView& v) {
+        if (auto* cash = dynamic_cast<rewards::CollectCashView*>(&v)) cash->InitView(0.35);
+    };
+    const ViewCase views[] = {
+        {"WinView", ViewCase::On::RewardQueue},
+        {"CollectCashChessView", ViewCase::On::RewardQueue},
+        {"CollectChestView", ViewCase::On::RewardQueue},
+        {"CollectCashView", ViewCase::On::Reward, wheelCash},
+        {"WheelView"},
+        {"WithdrawView"},
+        {"FillAccountView"},
+        {"ConfirmAccountView"},
+        {"VerificationCodeView"},
+        {"WithdrawMulConfirmView", ViewCase::On::Reward, multipleConfirm},
+        {"GuideMoreView", ViewCase::On::Reward, withdrawHint},
+        {"NormalWinView"},
+        {"LoseView"},
+        {"RateUsView"},
+        {"SettingView"},
+        {"MainView", ViewCase::On::Game},
+        {"LoadingView", ViewCase::On::Game},
+        {"CutScenesView", ViewCase::On::Toast},
+    };
+    for (const ViewCase& v : views) {
+        SCOPED_TRACE(v.address);
+        framework::IView* view = Open(v);
+        ASSERT_NE(view, nullptr) << v.address << " did not open";
+        platform::Handle<platform::GameObject> alive(&view->Context());
+        Frames(kSettle);
+        ASSERT_TRUE(alive.get()) << v.address << " closed by itself";
+        Check(view->Context(), v.address);
+        // Taken away as its root does, without the view's own ending (a level load).
+        view->Root()->RemoveView(*view);
+        Frames(2);
+    }
+
+    // The settings' policy panel over its dialog.
+    ASSERT_TRUE(Press(Find<game::GameView>()->gameObject(), "Button_Setting",
+                      [&] { return Find<game::SettingView>() != nullptr; }));
+    Frames(kSettle);
+    ASSERT_TRUE(Press(Find<game::SettingView>()->gameObject(), "Button_Private",
+                      [&] { return Find<game::SettingView>()->privatePanel()->activeSelf(); }));
+    Check(*Find<game::SettingView>()->privatePanel(), "SettingView_Policy");
+
+    game::ToastView::Show("Not enough cash to withdraw yet", 2);
+    game::TopToastView::Show("Withdrawal sent", "Your payout is on its way", 3);
+    Frames(kSettle);
+    Check(Find<game::ToastView>()->gameObject(), "ToastView");
+    Check(Find<game::TopToastView>()->gameObject(), "TopToastView");
+
+    platform::TestAdPresenter::Current().Present({"AppLovin MAX", "rewarded", "test-rewarded-unit", 5}, [](bool) {});
+    ASSERT_TRUE(RunUntil([&] { return Find<ads::TestAdView>() != nullptr; }, 60));
+    Frames(kSettle);
+    Check(Find<ads::TestAdView>()->gameObject(), "TestAdView");
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, LayoutCheckAt, ::testing::ValuesIn(kScreens),
+                         [](const ::testing::TestParamInfo<ScreenCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace app_test
