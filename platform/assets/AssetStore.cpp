@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "platform/core/JsonText.h"
+#include "platform/core/AssetDirectory.h"
 #include "platform/core/Log.h"
 
 namespace platform {
@@ -57,7 +58,7 @@ std::shared_ptr<Sprite> SpriteFromJson(const std::string& fallbackName, const nl
 
 }  // namespace
 
-AssetStore::AssetStore(Engine& engine) : engine_(engine), root_(TT_ASSET_DIR) {
+AssetStore::AssetStore(Engine& engine) : engine_(engine), root_(AssetDirectory::Get()) {
     hook_ = engine_.AddFrameHook(FramePhase::MainThreadActions, [this] { CompletePending(); });
 }
 

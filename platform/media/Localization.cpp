@@ -6,11 +6,12 @@
 #include <sstream>
 
 #include "platform/core/JsonText.h"
+#include "platform/core/AssetDirectory.h"
 #include "platform/core/Log.h"
 
 namespace platform::media {
 
-std::string Localization::TableDirectory() { return std::string(TT_ASSET_DIR) + "/localization"; }
+std::string Localization::TableDirectory() { return (AssetDirectory::Get() / "localization").string(); }
 
 bool Localization::LoadJson(std::string_view json, std::string language, std::string_view source) {
     nlohmann::json doc = platform::ParseJson(json);
