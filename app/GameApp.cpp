@@ -8,6 +8,7 @@
 #include "framework/ui/PrefabBinder.h"
 #include "framework/ui/ViewComponents.h"
 #include "game/board/Piece.h"
+#include "game/board/TileArt.h"
 #include "game/board/PieceSpawner.h"
 #include "ads/AdComponents.h"
 #include "ads/AdMediationService.h"
@@ -152,6 +153,7 @@ bool GameApp::Start() {
     rewards::RegisterRewardComponents(registry);
     rewards::RegisterWithdrawComponents(registry);
     ads::RegisterAdComponents(registry);
+    game::RegisterTileArt(renderer_->Sprites());
     rewards::RegisterWithdrawArt(renderer_->Sprites());
     LinkLayers();
 
