@@ -8,6 +8,7 @@
 #include "framework/ui/PrefabBinder.h"
 #include "framework/ui/ViewComponents.h"
 #include "game/board/Piece.h"
+#include "game/board/TileArt.h"
 #include "game/board/PieceSpawner.h"
 #include "ads/AdComponents.h"
 #include "ads/AdMediationService.h"
@@ -172,6 +173,7 @@ bool GameApp::Start() {
     ads::RegisterAdComponents(registry);
     standalone::RegisterSdkTestComponents(registry);
     standalone::RegisterWebImageComponents(registry);
+    game::RegisterTileArt(renderer_->Sprites());
     rewards::RegisterWithdrawArt(renderer_->Sprites());
     LinkLayers();
 

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "game/board/TileArt.h"
 #include "platform/render/SdlRenderer.h"
 
 using namespace platform::render;
@@ -16,6 +17,7 @@ static void BM_DummySdlFrameOf300Sprites(benchmark::State& state) {
         state.SkipWithError("no SDL renderer");
         return;
     }
+    game::RegisterTileArt(renderer->Sprites());
     for (auto _ : state) {
         renderer->BeginFrame({90, 150, 200, 255});
         for (int i = 0; i < 300; ++i) {

@@ -63,7 +63,7 @@ const Image* SpriteLibrary::Generate(std::string_view name) {
     std::optional<Image> made;
     if (auto it = exact_.find(name); it != exact_.end()) made = it->second(name, fonts_);
     if (!made) {
-        // Longest prefix first: "tile/cash" may have its own maker beside "tile/".
+        // Longest prefix first: "bg/special" may have its own maker beside "bg/".
         const Generator* best = nullptr;
         std::size_t bestLength = 0;
         for (auto& [prefix, generator] : prefixes_)

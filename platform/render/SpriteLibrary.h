@@ -1,5 +1,5 @@
 #pragma once
-// Every sprite the game names, generated at load: there is no art on disk. A name
+// Every sprite the program names, generated at load: there is no art on disk. A name
 // resolves through an exact generator first, then the generator of the longest
 // matching prefix. A name nothing makes resolves to a magenta placeholder and logs
 // one error per name. Both renderers resolve through one library, so a headless run
@@ -40,7 +40,7 @@ public:
     static constexpr const char* kPlaceholderName = "placeholder";
     static constexpr Color kPlaceholderColor{255, 0, 255, 255};
 
-    // Starts with the built-in tiles and UI shapes (BuiltinSprites.h).
+    // Starts with the built-in UI shapes and icons (BuiltinSprites.h).
     explicit SpriteLibrary(Fonts& fonts);
     SpriteLibrary(const SpriteLibrary&) = delete;
     SpriteLibrary& operator=(const SpriteLibrary&) = delete;

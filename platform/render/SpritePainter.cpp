@@ -27,6 +27,17 @@ Color Mix(Color a, Color b, float t) {
 
 }  // namespace
 
+Color Darker(Color c, float f) {
+    return {static_cast<std::uint8_t>(c.r * f), static_cast<std::uint8_t>(c.g * f),
+            static_cast<std::uint8_t>(c.b * f), c.a};
+}
+
+void SpritePainter::Badge(Color color, std::string_view symbol) {
+    Circle({48, 48}, 46, Darker(color));
+    Circle({48, 46}, 42, color);
+    Glyph(symbol, {48, 46}, 48, Color::White());
+}
+
 template <class Coverage>
 void SpritePainter::Fill(Rect bounds, Coverage coverage, Color top, Color bottom) {
     int x0 = std::max(0, static_cast<int>(std::floor(bounds.x)) - 1);
@@ -119,6 +130,15 @@ void SpritePainter::Glyph(std::string_view utf8, Vec2 centre, float maxSize, Col
     int ox = static_cast<int>(std::lround(centre.x - inkW / 2.0f)) - l;
     int oy = static_cast<int>(std::lround(centre.y - inkH / 2.0f)) - t;
     image_.BlendImage(line, ox, oy, c);
+}
+
+SpriteLibrary::Generator Painted(int w, int h, std::function<void(SpritePainter&)> paint) {
+    return [w, h, paint = std::move(paint)](std::string_view, Fonts& fonts) -> std::optional<Image> {
+        Image image(w, h);
+        SpritePainter painter(image, fonts);
+        paint(painter);
+        return image;
+    };
 }
 
 }  // namespace platform::render

@@ -1,12 +1,17 @@
 #pragma once
 // Paints the generated art: anti-aliased shapes and DejaVu glyphs into an Image.
 
+#include <functional>
 #include <string_view>
 
 #include "platform/render/Fonts.h"
 #include "platform/render/Image.h"
+#include "platform/render/SpriteLibrary.h"
 
 namespace platform::render {
+
+// The colour with its red, green and blue scaled by f (below 1: darker).
+Color Darker(Color c, float f = 0.7f);
 
 class SpritePainter {
 public:
@@ -23,6 +28,8 @@ public:
     void Polygon(const Vec2* points, int count, Color c);
     // Text (usually one glyph) centred on a point, with its ink box fitted to maxSize.
     void Glyph(std::string_view utf8, Vec2 centre, float maxSize, Color c, bool bold = true);
+    // A round badge of the colour with a white symbol, filling a 96 x 96 picture.
+    void Badge(Color color, std::string_view symbol);
 
 private:
     template <class Coverage>
@@ -31,5 +38,8 @@ private:
     Image& image_;
     Fonts& fonts_;
 };
+
+// A generator of a w x h picture that paint paints.
+SpriteLibrary::Generator Painted(int w, int h, std::function<void(SpritePainter&)> paint);
 
 }  // namespace platform::render

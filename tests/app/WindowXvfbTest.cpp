@@ -9,7 +9,8 @@
 #include <set>
 
 #include "framework/data/LocalData.h"
-#include "game/board/Piece.h"
+#include "game/board/TileArt.h"
+#include "game//board/Piece.h"
 #include "game/board/PieceSpawner.h"
 #include "game/scene/GameScene.h"
 #include "game/tray/Procession.h"
@@ -177,7 +178,7 @@ TEST_F(WindowGame, PlayRevealsTheBoardAndAClickedTileFliesIntoTheTray) {
             }
             platform::Vector2 c = ScreenOf(platform::Transform::Of(*tile).position());
             Color disc = shot.Pixel(static_cast<int>(c.x) - 22, static_cast<int>(c.y) - 4);
-            EXPECT_TRUE(Near(disc, platform::render::TileFaceOf(tile->Kind()).color, 40))
+            EXPECT_TRUE(Near(disc, game::TileFaceOf(tile->Kind()).color, 40))
                 << "kind " << tile->Kind() << " shows " << int(disc.r) << "," << int(disc.g) << "," << int(disc.b);
             kindsSeen.insert(tile->Kind());
             reference = tile;
@@ -243,7 +244,7 @@ TEST_F(WindowGame, PlayRevealsTheBoardAndAClickedTileFliesIntoTheTray) {
         const platform::Vector2 slot = ScreenOf(scene->procession->CrateList.front()->position());
         const float scale = platform::Transform::Of(*reference).localScale().x;
         Color inTray = shot.Pixel(static_cast<int>(slot.x - 24 * scale), static_cast<int>(slot.y - 4 * scale));
-        Color faceColour = platform::render::TileFaceOf(kind).color;
+        Color faceColour = game::TileFaceOf(kind).color;
         EXPECT_TRUE(Near(inTray, faceColour, 45)) << int(inTray.r) << "," << int(inTray.g) << "," << int(inTray.b);
         Color left = shot.Pixel(static_cast<int>(from.x) - 22, static_cast<int>(from.y) - 4);
         EXPECT_FALSE(Near(left, faceColour, 40)) << "the tile is still on the board";

@@ -150,7 +150,6 @@ TEST_F(Statistics, AMessagingTokenReachesTheAccountServiceRightAfterLoginOrAtOnc
     engine.StepFrames(3, 0.02);
     ASSERT_TRUE(sdk::QueltFirebaseAdapter::isFirebaseInitialized);
 
-    platform::LogCapture log;
     messaging->DeliverToken("token-before-login");
     engine.StepFrames(2, 0.02);
     Settle();

@@ -87,4 +87,37 @@ TEST_F(WebImageTemplateTest, OnScreenTheLeftHalfIsRedAndTheRightBlue) {
     EXPECT_EQ(renderer->Stats(), stats);
 }
 
+TEST_F(WebImageTemplateTest, ThreadsGifFramesAreDrawnThroughOneTextureUploadedPerFrameShown) {
+    // Red for 0.2 s, then green for 0.2 s, looping.
+    server.Serve("/two.gif", {200, testing_support::WriteGif({2, 2, Palette(),
+                                                              {testing_support::SolidFrame(2, 2, 1, 20),
+                                                               testing_support::SolidFrame(2, 2, 2, 20)},
+                                                              0})});
+    render::NullRenderer renderer({200, 100});
+    ui::SceneRenderer scene(engine, renderer);
+    GameObject* root = Templates::Instantiate(Scene(server.Url("/two.gif")), "gif", nullptr);
+    ASSERT_NE(root, nullptr);
+    auto* web = root->Find("Image_Web")->GetComponent<WebImage>();
+    ASSERT_TRUE(RunUntil([&] { return web->hasGifBytes(); }));
+    FinishDecoding();
+    auto drawnTexture = [&]() -> const render::NullRenderer::Draw* {
+        for (const auto& d : renderer.LastFrame())
+            if (d.kind == render::NullRenderer::Draw::Kind::Sprite && d.sprite.texture) return &d;
+        return nullptr;
+    };
+    // Until the first frame change the image holds no picture yet or the shared one.
+    const int start = web->spriteIndex();
+    while (web->spriteIndex() == start) engine.Step(kFrame);
+    engine.Step(kFrame);
+    ASSERT_NE(drawnTexture(), nullptr);
+    const auto first = renderer.Stats();
+    const auto revision = drawnTexture()->textureRevision;
+    while (web->spriteIndex() != start) engine.Step(kFrame);
+    engine.Step(kFrame);
+    ASSERT_NE(drawnTexture(), nullptr);
+    EXPECT_GT(drawnTexture()->textureRevision, revision);
+    EXPECT_EQ(renderer.Stats().created, first.created) << "one shared texture";
+    EXPECT_GT(renderer.Stats().uploaded, first.uploaded) << "uploaded again for the new frame";
+}
+
 }  // namespace

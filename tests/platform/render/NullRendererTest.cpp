@@ -12,7 +12,7 @@ TEST(NullRendererTest, KeepsTheRequestsOfTheLastFinishedFrame) {
     NullRenderer renderer({400, 300});
     EXPECT_EQ(renderer.ScreenSize(), (Size{400, 300}));
     renderer.BeginFrame({10, 20, 30, 255});
-    SpriteRequest sprite{.sprite = "tile/3", .dest = {10, 10, 48, 53}, .tint = Color::CoveredGrey()};
+    SpriteRequest sprite{.sprite = "ui/panel", .dest = {10, 10, 48, 53}, .tint = Color::CoveredGrey()};
     renderer.DrawSprite(sprite);
     renderer.PushClip({0, 0, 100, 100});
     renderer.PushClip({50, 50, 100, 100});
@@ -27,9 +27,9 @@ TEST(NullRendererTest, KeepsTheRequestsOfTheLastFinishedFrame) {
     const auto& frame = renderer.LastFrame();
     ASSERT_EQ(frame.size(), 3u);
     EXPECT_EQ(frame[0].kind, Kind::Sprite);
-    EXPECT_EQ(frame[0].sprite.sprite, "tile/3");
+    EXPECT_EQ(frame[0].sprite.sprite, "ui/panel");
     EXPECT_EQ(frame[0].sprite.tint, Color::CoveredGrey());
-    EXPECT_EQ(frame[0].spriteSize, (Size{96, 106}));
+    EXPECT_EQ(frame[0].spriteSize, (Size{96, 96}));
     EXPECT_EQ(frame[0].clip, (Rect{0, 0, 400, 300}));
     EXPECT_EQ(frame[1].kind, Kind::Text);
     EXPECT_EQ(frame[1].text.text, "Level 3");

@@ -43,8 +43,15 @@ TEST_F(SdlRendererTest, DrawsSpritesWithFillRotationClipAndTint) {
     renderer->PushClip({0, 0, 20, 240});
     Fill({0, 220, 60, 10}, kGreen);
     renderer->PopClip();
-    renderer->DrawSprite({.sprite = "tile/7", .dest = {100, 0, 96, 106}});
-    renderer->DrawSprite({.sprite = "tile/7", .dest = {100, 110, 96, 106}, .tint = Color::CoveredGrey(),
+    // A face over a darker edge, drawn plain, then covered and flipped.
+    renderer->Sprites().Register("test/tile", [](std::string_view, Fonts&) {
+        Image tile(96, 106, {240, 200, 120, 255});
+        for (int y = 96; y < 106; ++y)
+            for (int x = 0; x < 96; ++x) tile.SetPixel(x, y, {100, 80, 50, 255});
+        return std::optional<Image>(tile);
+    });
+    renderer->DrawSprite({.sprite = "test/tile", .dest = {100, 0, 96, 106}});
+    renderer->DrawSprite({.sprite = "test/tile", .dest = {100, 110, 96, 106}, .tint = Color::CoveredGrey(),
                           .flipY = true});
     renderer->EndFrame();
     Image shot = renderer->ReadPixels();
@@ -73,9 +80,8 @@ TEST_F(SdlRendererTest, DrawsSpritesWithFillRotationClipAndTint) {
     EXPECT_GT(face.r, 200);
     EXPECT_NEAR(covered.r, face.r / 2, 12);
     EXPECT_NEAR(covered.g, face.g / 2, 12);
-    // The badge colour of kind 7 at the tile's centre, left of its symbol.
-    Color badge = shot.Pixel(100 + 20, 48);
-    EXPECT_TRUE(Near(badge, {20, 175, 230, 255}, 30)) << int(badge.r) << "," << int(badge.g) << "," << int(badge.b);
+    EXPECT_TRUE(Near(shot.Pixel(100 + 8, 100), {100, 80, 50, 255}));
+    EXPECT_TRUE(Near(shot.Pixel(100 + 8, 113), {50, 40, 25, 255})) << "the edge on top once flipped";
 }
 
 TEST_F(SdlRendererTest, TextLandsWhereItsBoxAndAlignmentPutIt) {
@@ -210,10 +216,11 @@ TEST_F(SdlRendererTest, RunTimeTexturesUploadOnlyWhenTheirRevisionMoves) {
 }
 
 TEST_F(SdlRendererTest, AStillFrameOfSpritesAndTextMakesNoTexture) {
+    static constexpr const char* kShapes[] = {"ui/panel", "ui/button", "ui/circle", "ui/ring", "ui/bar"};
     auto frame = [&](Color text) {
         renderer->BeginFrame(kBlack);
         for (int i = 0; i < 20; ++i)
-            renderer->DrawSprite({.sprite = "tile/" + std::to_string(1 + i % 5), .dest = {i * 10.0f, 0, 48, 53}});
+            renderer->DrawSprite({.sprite = kShapes[i % 5], .dest = {i * 10.0f, 0, 48, 53}});
         renderer->DrawText({.text = "Level 12\nCombo", .box = {0, 100, 240, 80}, .size = 20, .color = text});
         renderer->EndFrame();
     };

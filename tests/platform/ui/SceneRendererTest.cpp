@@ -55,16 +55,16 @@ class SceneRendererTest : public UiFixture {
 };
 
 TEST_F(SceneRendererTest, TheWorldDrawsByLayerOrderAndDepthThenTheCanvasesByOrder) {
-    Sprite("tile/3", {0, 0, 0}, "Default", 2);
-    Sprite("tile/1", {0, 0, 0}, "Default", 1);
+    Sprite("glyph/3", {0, 0, 0}, "Default", 2);
+    Sprite("glyph/1", {0, 0, 0}, "Default", 1);
     Sprite("ui/tray", {0, -5, 0}, "Effects", 0);
     Sprite("bg/1", {0, 0, 0}, "Background", 50);
-    Sprite("tile/2", {1, 0, 5}, "Default", 1);  // same order, farther: first
+    Sprite("glyph/2", {1, 0, 5}, "Default", 1);  // same order, farther: first
     Make(
         R"({"name": "Top", "components": [{"type": "Canvas", "overrideSorting": true, "sortingOrder": 3}, {"type": "Image", "sprite": "ui/star"}]})");
     Make(R"({"name": "Low", "components": [{"type": "Image", "sprite": "ui/coin"}]})");
     Frame();
-    EXPECT_EQ(Names(), (std::vector<std::string>{"bg/1", "tile/2", "tile/1", "tile/3", "ui/tray",
+    EXPECT_EQ(Names(), (std::vector<std::string>{"bg/1", "glyph/2", "glyph/1", "glyph/3", "ui/tray",
                                                  "ui/coin", "ui/star"}));
     EXPECT_EQ(renderer.LastClearColor(), (render::Color{51, 102, 153, 255}));
     // A unit-sized sprite at the origin covers 100 pixels around the screen's centre.
@@ -73,7 +73,7 @@ TEST_F(SceneRendererTest, TheWorldDrawsByLayerOrderAndDepthThenTheCanvasesByOrde
 }
 
 TEST_F(SceneRendererTest, SpritesTurnFlipAndTint) {
-    SpriteRenderer* s = Sprite("tile/4", {2, 1, 0}, "Default", 0);
+    SpriteRenderer* s = Sprite("glyph/4", {2, 1, 0}, "Default", 0);
     s->SetSize({1, 2});
     s->SetColor({0.5f, 0.5f, 0.5f, 1});
     Transform::Of(*s).SetEulerAngles({0, 0, 90});

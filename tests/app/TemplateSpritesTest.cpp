@@ -1,5 +1,6 @@
 // Every picture the packaged templates name resolves in the sprite library both
-// renderers draw from (no magenta placeholders on screen).
+// renderers draw from, with the art the app registers (no magenta placeholders on
+// screen).
 
 #include <gtest/gtest.h>
 
@@ -9,10 +10,12 @@
 #include <set>
 #include <sstream>
 
+#include "game/board/TileArt.h"
 #include "platform/render/Fonts.h"
 #include "platform/render/SpriteLibrary.h"
+#include "rewards/withdraw/WithdrawArt.h"
 
-namespace platform::ui {
+namespace platform {
 namespace {
 
 void CollectSprites(const nlohmann::json& j, std::set<std::string>& out) {
@@ -36,6 +39,8 @@ TEST(TemplateSpritesTest, EveryPictureATemplateNamesResolves) {
     if (!std::filesystem::exists(dir)) GTEST_SKIP() << "no packaged templates yet";
     render::Fonts fonts;
     render::SpriteLibrary library(fonts);
+    game::RegisterTileArt(library);
+    rewards::RegisterWithdrawArt(library);
     for (auto& entry : std::filesystem::recursive_directory_iterator(dir)) {
         if (entry.path().extension() != ".json") continue;
         std::ifstream file(entry.path());
@@ -51,4 +56,4 @@ TEST(TemplateSpritesTest, EveryPictureATemplateNamesResolves) {
 }
 
 }  // namespace
-}  // namespace platform::ui
+}  // namespace platform
