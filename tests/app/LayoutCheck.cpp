@@ -33,6 +33,8 @@ constexpr double kSpillShare = 0.04;
 constexpr int kSpillPixels = 12;
 // Drawn as good as invisible.
 constexpr float kFaint = 0.1f;
+// Share of a text's box that must show for its ink to be measured.
+constexpr float kMostlyShown = 0.6f;
 // Rounding of the layout.
 constexpr float kSlack = 1.5f;
 
@@ -205,6 +207,8 @@ std::vector<std::string> LayoutCheck::Inspect(app::GameApp& app, const platform:
     };
     for (const ShownText& t : texts) {
         if ((exempt && exempt(*t.label)) || OnADisabledControl(t.label->gameObject())) continue;
+        // A text mostly scrolled out of its list shows too little to measure.
+        if (t.visible.width * t.visible.height < kMostlyShown * t.box.width * t.box.height) continue;
         const std::string where = PathOf(t.label->gameObject(), scope) + " \"" + t.label->text() + "\"";
         // Ink inside the box: the strongest differences are the glyphs' cores.
         struct Ink {

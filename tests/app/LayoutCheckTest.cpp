@@ -33,6 +33,8 @@
 #include "platform/scene/Screen.h"
 #include "platform/ui/Label.h"
 #include "platform/vendors/TestAdPresenter.h"
+#include "rewards/bubbles/BubbleView.h"
+#include "rewards/bubbles/H5Entrance.h"
 #include "rewards/claim/CollectCashView.h"
 #include "rewards/withdraw/GuideMoreView.h"
 #include "rewards/withdraw/WithdrawMulConfirmView.h"
@@ -142,6 +144,14 @@ TEST_P(LayoutCheckAt, EveryScreenReadsAndEveryButtonIsInTheSafeArea) {
                       [&] { return Find<game::WelcomeView>() == nullptr; }));
     Frames(kSettle);
     Check(Find<game::GameView>()->gameObject(), "GameView");
+    // The web-ad entrance and the bubbles of both kinds, shown before their time.
+    ASSERT_NE(Find<rewards::H5Entrance>(), nullptr) << "the game view carries the web-ad entrance";
+    Find<rewards::H5Entrance>()->ShowEntrance();
+    for (rewards::BubbleView* bubbles : app->engine().FindObjectsOfType<rewards::BubbleView>()) bubbles->SpawnBubble();
+    Frames(kSettle);
+    Check(Find<game::GameView>()->gameObject(), "GameView_Entrance");
+    for (rewards::BubbleView* bubbles : app->engine().FindObjectsOfType<rewards::BubbleView>())
+        Check(bubbles->gameObject(), bubbles->gameObject().name());
     // A saved account, as the confirmation shows it.
     game::WithdrawManager::Instance()->SetCurSelectType(framework::AccountType::PayPal);
     game::WithdrawManager::Instance()->SetAccountInfo(
