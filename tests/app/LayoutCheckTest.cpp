@@ -131,7 +131,7 @@ protected:
 
     static constexpr double kLongStep = 0.1;
     // Past any opening animation.
-    static constexpr int kSettle = 6;
+    static constexpr int kSettle = 4;
     testing_support::DevServerProcess server;
 };
 
@@ -248,6 +248,13 @@ TEST_P(LayoutCheckFaults, TheCheckSeesUnreadableTextsAndButtonsUnderTheNotch) {
     Frames(1);
     EXPECT_NE(findings().find("Panel/Title \"Welcome!\": contrast"), std::string::npos) << findings();
     title->SetColor(titleColour);
+    // Half past the screen's right edge.
+    auto& titleBox = platform::ui::RectTransform::Of(title->gameObject());
+    const platform::Vector2 titleAt = titleBox.anchoredPosition();
+    titleBox.SetAnchoredPosition({titleAt.x + 420, titleAt.y});
+    Frames(1);
+    EXPECT_NE(findings().find("Panel/Title: text at"), std::string::npos) << findings();
+    titleBox.SetAnchoredPosition(titleAt);
 
     // A tip far too long for its box.
     auto* tip = welcome.Find("Panel/Text_Text_Tips1")->GetComponent<platform::ui::Label>();
