@@ -5,12 +5,15 @@
 #include <string>
 
 #include "platform/core/Component.h"
+#include "platform/ui/PostProcessor.h"
 
 namespace framework {
 
-class CustomPostProcessing : public platform::Component {
+class CustomPostProcessing : public platform::Component, public platform::ui::IPostProcessor {
   public:
     std::string material;
+
+    void OnRenderImage(platform::render::Renderer& renderer) override { renderer.PostProcess(material); }
 };
 
 }  // namespace framework

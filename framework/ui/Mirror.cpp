@@ -36,10 +36,7 @@ platform::ui::RectTransform& Mirror::rectTransform() {
 
 void Mirror::SetVerticesDirty() {
     ++rebuildRequests_;
-    if (gameObject().GetComponent<platform::ui::Graphic>()) {
-        platform::ui::VertexHelper vh;
-        ModifyMesh(vh);
-    }
+    if (auto* graphic = gameObject().GetComponent<platform::ui::Graphic>()) graphic->SetVerticesDirty();
 }
 
 void Mirror::SetMirrorType(MirrorType type) {
@@ -54,38 +51,39 @@ Mirror::Source Mirror::SourceOfGraphic(platform::render::SpriteLibrary* sprites)
     if (graphic) s.rect = graphic->rectTransform().rect();
     auto* image = dynamic_cast<platform::ui::Image*>(graphic);
     if (!image) return s;
-    s.kind = image->type() == platform::ui::Image::Type::Filled ? Source::Kind::Filled
-                                                                : Source::Kind::Simple;
+    using Type = platform::ui::Image::Type;
+    switch (image->type()) {
+        case Type::Simple:
+            s.kind = Source::Kind::Simple;
+            break;
+        case Type::Sliced:
+            s.kind = Source::Kind::Sliced;
+            break;
+        case Type::Tiled:
+            s.kind = Source::Kind::Tiled;
+            break;
+        case Type::Filled:
+            s.kind = Source::Kind::Filled;
+            break;
+    }
     s.hasSprite = !image->activeSprite().empty() &&
                   image->activeSprite() != platform::ui::Image::kWhiteSprite;
     if (sprites && s.hasSprite) {
-        platform::render::Size size = sprites->SizeOf(image->activeSprite());
-        s.spriteSize = {static_cast<float>(size.width), static_cast<float>(size.height)};
+        const platform::render::Size size = sprites->SizeOf(image->activeSprite());
+        const platform::render::SpriteMetrics m = sprites->MetricsOf(image->activeSprite());
+        const float w = static_cast<float>(size.width), h = static_cast<float>(size.height);
+        s.spriteSize = {w, h};
+        s.border = {m.left, m.bottom, m.right, m.top};
+        s.pixelsPerUnit = image->pixelsPerUnit(*sprites);
+        // The texture coordinates inside the border.
+        if (w > 0 && h > 0) s.inner = {m.left / w, m.bottom / h, 1 - m.right / w, 1 - m.top / h};
     }
     return s;
 }
 
 void Mirror::ModifyMesh(platform::ui::VertexHelper& vh) {
-    // The graphic's own geometry: a quad over its rectangle, two triangles.
-    const Source s = SourceOfGraphic();
-    if (vh.currentVertCount() == 0) {
-        const Rect r = s.rect;
-        auto v = [](float x, float y, float u, float w) {
-            UIVertex vert;
-            vert.position = Vector3(x, y, 0);
-            vert.uv0 = {u, w, 0, 0};
-            return vert;
-        };
-        const UIVertex bl = v(r.xMin(), r.yMin(), 0, 0), tl = v(r.xMin(), r.yMax(), 0, 1),
-                       tr = v(r.xMax(), r.yMax(), 1, 1), br = v(r.xMax(), r.yMin(), 1, 0);
-        vh.AddUIVertexTriangleStream({bl, tl, tr, tr, br, bl});
-    }
-    ModifyMesh(vh, s);
-    lastMesh_ = vh.stream();
-}
-
-void Mirror::ModifyMesh(platform::ui::VertexHelper& vh, const Source& source) {
     if (!enabled() || !gameObject().activeInHierarchy()) return;
+    const Source source = SourceOfGraphic(vh.sprites());
     std::vector<UIVertex>& verts = PooledList();
     vh.GetUIVertexStream(verts);
     switch (source.kind) {
@@ -107,6 +105,7 @@ void Mirror::ModifyMesh(platform::ui::VertexHelper& vh, const Source& source) {
     vh.Clear();
     vh.AddUIVertexTriangleStream(verts);
     verts.clear();
+    lastMesh_ = vh.stream();
 }
 
 void Mirror::MirrorCopies(std::vector<UIVertex>& verts, const Rect& rect, int count) const {
@@ -252,7 +251,8 @@ void Mirror::SetNativeSize(platform::render::SpriteLibrary& sprites) {
     auto* image = gameObject().GetComponent<platform::ui::Image>();
     if (!image || image->activeSprite().empty()) return;
     const platform::render::Size size = sprites.SizeOf(image->activeSprite());
-    const float w = static_cast<float>(size.width), h = static_cast<float>(size.height);
+    const float ppu = image->pixelsPerUnit(sprites);
+    const float w = static_cast<float>(size.width) / ppu, h = static_cast<float>(size.height) / ppu;
     platform::ui::RectTransform& rt = rectTransform();
     rt.SetAnchorMax(rt.anchorMin());
     switch (m_MirrorType) {

@@ -29,6 +29,24 @@ enum class MirrorType {
 
 class Mirror : public platform::Component, public platform::ui::IMeshModifier {
   public:
+    MirrorType m_MirrorType = MirrorType::Horizontal;
+
+    MirrorType mirrorType() const { return m_MirrorType; }
+    // A different value rebuilds the graphic's geometry; the same value does nothing.
+    void SetMirrorType(MirrorType type);
+
+    // The toolkit's hook: the graphic on this object hands over its geometry when it
+    // builds it (the helper names the sprite library it draws from).
+    void ModifyMesh(platform::ui::VertexHelper& vh) override;
+    // The rectangle sized to the sprite's natural size times the mirroring.
+    void SetNativeSize(platform::render::SpriteLibrary& sprites);
+
+    // Geometry rebuilds asked for (by a change of the mirroring or of the size).
+    int rebuildRequests() const { return rebuildRequests_; }
+    // The last geometry ModifyMesh produced.
+    const std::vector<platform::ui::UIVertex>& lastMesh() const { return lastMesh_; }
+
+  private:
     // What the mirror needs to know of the graphic it shapes.
     struct Source {
         enum class Kind { Simple, Sliced, Tiled, Filled, NotImage };
@@ -43,27 +61,8 @@ class Mirror : public platform::Component, public platform::ui::IMeshModifier {
         std::array<float, 4> inner{0, 0, 1, 1};
     };
 
-    MirrorType m_MirrorType = MirrorType::Horizontal;
-
-    MirrorType mirrorType() const { return m_MirrorType; }
-    // A different value rebuilds the graphic's geometry; the same value does nothing.
-    void SetMirrorType(MirrorType type);
-
-    // The toolkit's hook, for the graphic on this object.
-    void ModifyMesh(platform::ui::VertexHelper& vh) override;
-    void ModifyMesh(platform::ui::VertexHelper& vh, const Source& source);
-    // The rectangle sized to the sprite's natural size times the mirroring.
-    void SetNativeSize(platform::render::SpriteLibrary& sprites);
-
     // The description of this object's graphic (an image's sprite from the library).
-    Source SourceOfGraphic(platform::render::SpriteLibrary* sprites = nullptr) const;
-
-    // Geometry rebuilds asked for (by a change of the mirroring or of the size).
-    int rebuildRequests() const { return rebuildRequests_; }
-    // The last geometry produced by ModifyMesh(vh) for this graphic.
-    const std::vector<platform::ui::UIVertex>& lastMesh() const { return lastMesh_; }
-
-  private:
+    Source SourceOfGraphic(platform::render::SpriteLibrary* sprites) const;
     platform::ui::RectTransform& rectTransform();
     void SetVerticesDirty();
     void DrawSimple(std::vector<platform::ui::UIVertex>& verts, const Source& s, int count) const;

@@ -182,23 +182,23 @@ void RegisterBuiltinSprites(SpriteLibrary& lib) {
     lib.RegisterPrefix("glyph/", MakeGlyph);
 
     lib.Register("ui/white", [](std::string_view, Fonts&) { return std::optional<Image>(Image(4, 4, Color::White())); });
-    lib.Register("ui/panel", Fixed(96, 96, [](SpritePainter& p, Image&) { p.RoundedRect({0, 0, 96, 96}, 24, Color::White()); }));
+    lib.Register("ui/panel", Fixed(96, 96, [](SpritePainter& p, Image&) { p.RoundedRect({0, 0, 96, 96}, 24, Color::White()); }), SpriteMetrics{28, 28, 28, 28});
     lib.Register("ui/button", Fixed(160, 64, [](SpritePainter& p, Image&) {
         p.RoundedRect({0, 4, 160, 60}, 22, {170, 170, 170, 255});
         p.RoundedRect({0, 0, 160, 58}, 22, Color::White(), {225, 225, 225, 255});
-    }));
+    }), SpriteMetrics{26, 26, 26, 26});
     lib.Register("ui/circle", Fixed(64, 64, [](SpritePainter& p, Image&) { p.Circle({32, 32}, 32, Color::White()); }));
     lib.Register("ui/ring", Fixed(64, 64, [](SpritePainter& p, Image&) { p.Ring({32, 32}, 32, 6, Color::White()); }));
-    lib.Register("ui/bar", Fixed(200, 24, [](SpritePainter& p, Image&) { p.RoundedRect({0, 0, 200, 24}, 12, Color::White()); }));
-    lib.Register("ui/bar_frame", Fixed(200, 24, [](SpritePainter& p, Image&) { p.RoundedFrame({0, 0, 200, 24}, 12, 3, Color::White()); }));
+    lib.Register("ui/bar", Fixed(200, 24, [](SpritePainter& p, Image&) { p.RoundedRect({0, 0, 200, 24}, 12, Color::White()); }), SpriteMetrics{12, 0, 12, 0});
+    lib.Register("ui/bar_frame", Fixed(200, 24, [](SpritePainter& p, Image&) { p.RoundedFrame({0, 0, 200, 24}, 12, 3, Color::White()); }), SpriteMetrics{12, 11, 12, 11});
     lib.Register("ui/slot", Fixed(100, 110, [](SpritePainter& p, Image&) {
         p.RoundedRect({0, 0, 100, 110}, 16, {60, 40, 20, 110});
         p.RoundedFrame({0, 0, 100, 110}, 16, 3, {255, 255, 255, 90});
-    }));
+    }), SpriteMetrics{18, 18, 18, 18});
     lib.Register("ui/tray", Fixed(256, 64, [](SpritePainter& p, Image&) {
         p.RoundedRect({0, 0, 256, 64}, 20, {170, 110, 60, 255}, {120, 70, 35, 255});
         p.RoundedFrame({0, 0, 256, 64}, 20, 4, {90, 50, 20, 255});
-    }));
+    }), SpriteMetrics{22, 22, 22, 22});
     lib.Register("ui/toggle_on", Fixed(96, 48, [](SpritePainter& p, Image&) {
         p.RoundedRect({0, 0, 96, 48}, 24, {70, 190, 90, 255});
         p.Circle({72, 24}, 20, Color::White());

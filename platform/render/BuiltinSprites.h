@@ -5,7 +5,8 @@
 //   "tile/1" … "tile/29"   the tile kinds, each its own colour and DejaVu symbol
 //   "tile/30", "tile/cash"  the cash tile;  "tile/31", "tile/chest"  the chest tile
 //   A covered tile is drawn with the tint Color::CoveredGrey().
-// UI shapes, white where a tint should colour them:
+// UI shapes, white where a tint should colour them (the panel, button, bars, slot
+// and tray have borders for sliced drawing):
 //   "ui/white" "ui/panel" "ui/button" "ui/circle" "ui/ring" "ui/bar" "ui/bar_frame"
 //   "ui/slot" "ui/tray" "ui/toggle_on" "ui/toggle_off" "ui/wheel"
 // Coloured icons:

@@ -58,6 +58,8 @@ Size Renderer::PictureSize(const std::string& sprite, const Texture* texture) {
     return sprites_->SizeOf(sprite);
 }
 
+void Renderer::PostProcess(std::string_view) { ++postProcessPasses_; }
+
 bool Renderer::SaveScreenshot(const std::string& pngPath) { return ReadPixels().SavePng(pngPath); }
 
 Size Renderer::MeasureText(std::string_view utf8, float size, bool bold, float wrapWidth) {

@@ -97,6 +97,12 @@ public:
     Rect CurrentClip() const;
     virtual void EndFrame() = 0;
 
+    // Runs a full-screen material over what this frame has drawn so far. The desktop
+    // has no shaders, so every material passes the picture through as it is; the
+    // passes are counted.
+    void PostProcess(std::string_view material);
+    int PostProcessPasses() const { return postProcessPasses_; }
+
     // The last finished frame as RGBA, ScreenSize() big (blank before the first).
     virtual Image ReadPixels() = 0;
     bool SaveScreenshot(const std::string& pngPath);
@@ -132,6 +138,7 @@ protected:
     TextureStats stats_;
 
 private:
+    int postProcessPasses_ = 0;
     std::vector<Rect> clips_;
     std::unique_ptr<Fonts> fonts_;
     std::unique_ptr<SpriteLibrary> sprites_;

@@ -1,5 +1,7 @@
 #include "platform/render/SpriteLibrary.h"
 
+#include <cmath>
+
 #include "platform/core/Log.h"
 #include "platform/render/BuiltinSprites.h"
 #include "platform/render/SpritePainter.h"
@@ -16,14 +18,38 @@ SpriteLibrary::SpriteLibrary(Fonts& fonts) : fonts_(fonts), placeholder_(32, 32,
     RegisterBuiltinSprites(*this);
 }
 
-void SpriteLibrary::Register(std::string name, Generator generator) {
+namespace {
+
+SpriteMetrics Checked(const std::string& name, SpriteMetrics m) {
+    bool fits = m.left >= 0 && m.bottom >= 0 && m.right >= 0 && m.top >= 0 && m.pixelsPerUnit > 0 &&
+                std::isfinite(m.left + m.bottom + m.right + m.top + m.pixelsPerUnit);
+    if (fits) return m;
+    Log::Error("Sprite \"" + name + "\": its border must not be negative and its pixels per unit above 0; "
+               "using no border at 1 pixel per unit");
+    return {};
+}
+
+}  // namespace
+
+void SpriteLibrary::Register(std::string name, Generator generator, SpriteMetrics metrics) {
     cache_.erase(name);
     unknown_.erase(name);
+    exactMetrics_[name] = Checked(name, metrics);
     exact_[std::move(name)] = std::move(generator);
     ++revision_;
 }
 
-void SpriteLibrary::RegisterPrefix(std::string prefix, Generator generator) {
+SpriteMetrics SpriteLibrary::MetricsOf(std::string_view name) const {
+    if (auto it = exactMetrics_.find(name); it != exactMetrics_.end() && exact_.contains(name)) return it->second;
+    const SpriteMetrics* best = nullptr;
+    std::size_t bestLength = 0;
+    for (auto& [prefix, metrics] : prefixMetrics_)
+        if (name.starts_with(prefix) && prefix.size() >= bestLength) best = &metrics, bestLength = prefix.size();
+    return best ? *best : SpriteMetrics{};
+}
+
+void SpriteLibrary::RegisterPrefix(std::string prefix, Generator generator, SpriteMetrics metrics) {
+    prefixMetrics_[prefix] = Checked(prefix, metrics);
     // A new prefix may now make names that were cached or reported missing.
     std::erase_if(cache_, [&](auto& entry) { return entry.first.starts_with(prefix); });
     std::erase_if(unknown_, [&](auto& name) { return name.starts_with(prefix); });

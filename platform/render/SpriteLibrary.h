@@ -20,6 +20,17 @@
 
 namespace platform::render {
 
+// How a sprite lies in a box: its border (the pixels at each edge that a sliced image
+// keeps unstretched: left, bottom, right, top) and how many of its pixels make one
+// unit of the box.
+struct SpriteMetrics {
+    float left = 0, bottom = 0, right = 0, top = 0;
+    float pixelsPerUnit = 1;
+
+    bool HasBorder() const { return left > 0 || bottom > 0 || right > 0 || top > 0; }
+    friend bool operator==(const SpriteMetrics&, const SpriteMetrics&) = default;
+};
+
 class SpriteLibrary {
 public:
     // Makes the picture for a name, or nothing when the name is not one it knows
@@ -34,8 +45,10 @@ public:
     SpriteLibrary(const SpriteLibrary&) = delete;
     SpriteLibrary& operator=(const SpriteLibrary&) = delete;
 
-    void Register(std::string name, Generator generator);
-    void RegisterPrefix(std::string prefix, Generator generator);
+    // Metrics that do not fit (a negative border, pixels per unit not above 0) are
+    // logged and replaced by the defaults.
+    void Register(std::string name, Generator generator, SpriteMetrics metrics = {});
+    void RegisterPrefix(std::string prefix, Generator generator, SpriteMetrics metrics = {});
 
     // True when some generator makes the name (generates it if needed; logs nothing).
     bool Has(std::string_view name);
@@ -43,6 +56,8 @@ public:
     // The reference stays valid for the library's life.
     const Image& Resolve(std::string_view name);
     Size SizeOf(std::string_view name) { return Resolve(name).GetSize(); }
+    // The metrics the name was registered with (its prefix's); the defaults when none.
+    SpriteMetrics MetricsOf(std::string_view name) const;
 
     // Grows on every registration: a renderer that keeps textures of resolved
     // sprites drops them when it changes.
@@ -57,6 +72,7 @@ private:
     Fonts& fonts_;
     std::map<std::string, Generator, std::less<>> exact_;
     std::map<std::string, Generator, std::less<>> prefixes_;
+    std::map<std::string, SpriteMetrics, std::less<>> exactMetrics_, prefixMetrics_;
     std::map<std::string, std::unique_ptr<Image>, std::less<>> cache_;
     std::set<std::string, std::less<>> unknown_;  // names no generator makes
     std::set<std::string, std::less<>> logged_;   // names already reported missing

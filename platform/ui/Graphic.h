@@ -36,6 +36,11 @@ class Graphic : public Component {
     // The canvas the graphic draws on; none outside a canvas.
     Canvas* canvas() const;
 
+    // Asks for the geometry to be built again at the next draw (a mesh modifier
+    // whose settings changed).
+    void SetVerticesDirty() { ++verticesVersion_; }
+    int verticesVersion() const { return verticesVersion_; }
+
     // Emits its draw requests.
     virtual void Draw(UiPainter& painter) const = 0;
     // Whether a world point (in the canvas's plane) lands on it.
@@ -48,6 +53,7 @@ class Graphic : public Component {
   private:
     Color stateTint_ = Color::white();
     float fadeAlpha_ = 1;
+    int verticesVersion_ = 0;
 };
 
 }  // namespace platform::ui

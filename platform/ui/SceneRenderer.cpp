@@ -10,6 +10,7 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/ImmediateGui.h"
 #include "platform/ui/ParticleSystem.h"
+#include "platform/ui/PostProcessor.h"
 #include "platform/ui/UiPainter.h"
 #include "platform/ui/UiScene.h"
 
@@ -53,6 +54,10 @@ void SceneRenderer::DrawFrame() {
     renderer_.BeginFrame(cam ? UiPainter::ToRenderColor(cam->backgroundColor())
                              : render::Color::Black());
     DrawWorld();
+    if (cam)
+        for (const auto& c : cam->gameObject().components())
+            if (auto* effect = dynamic_cast<IPostProcessor*>(c.get()); effect && c->isActiveAndEnabled())
+                effect->OnRenderImage(renderer_);
     DrawInterface();
     for (ImmediateGui* gui : engine_.FindObjectsOfType<ImmediateGui>())
         if (auto* c = dynamic_cast<Component*>(gui); c && c->isActiveAndEnabled())

@@ -2,7 +2,8 @@
 // Draws an engine's scene through a renderer, in the frame's render phase:
 // first the world (sprite renderers, and particle systems outside canvases) as
 // the main camera sees it, by sorting layer, then order, then distance (farther
-// first), then scene order; then the user interface, canvas by canvas in
+// first), then scene order; then the camera's post-processors (PostProcessor.h);
+// then the user interface, canvas by canvas in
 // sorting order (UiScene); last the immediate-mode drawers (ImmediateGui). The
 // screen takes the renderer's size.
 //

@@ -128,6 +128,8 @@ void RegisterUiComponents(ComponentRegistry& r) {
 
     r.Register<Image>("Image", [](Image& i, const json& j, TemplateContext& ctx) {
         static const std::map<std::string, Image::Type> types{{"simple", Image::Type::Simple},
+                                                              {"sliced", Image::Type::Sliced},
+                                                              {"tiled", Image::Type::Tiled},
                                                               {"filled", Image::Type::Filled}};
         static const std::map<std::string, Image::FillMethod> methods{
             {"horizontal", Image::FillMethod::Horizontal},
@@ -139,6 +141,9 @@ void RegisterUiComponents(ComponentRegistry& r) {
         i.SetType(Named(j, "imageType", types, i.type(), ctx));
         i.SetFillMethod(Named(j, "fillMethod", methods, i.fillMethod(), ctx));
         i.SetFillAmount(j.value("fillAmount", i.fillAmount()));
+        i.SetFillCenter(j.value("fillCenter", i.fillCenter()));
+        if (Has(j, "pixelsPerUnitMultiplier"))
+            i.SetPixelsPerUnitMultiplier(j.value("pixelsPerUnitMultiplier", i.pixelsPerUnitMultiplier()));
     });
     r.Register<Text>("Text",
                      [](Text& t, const json& j, TemplateContext& ctx) { ReadLabel(t, j, ctx); });

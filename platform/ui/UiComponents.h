@@ -12,8 +12,9 @@
 //   CanvasGroup    alpha, interactable, blocksRaycasts, ignoreParentGroups
 //   RectMask2D     -
 //   Image          sprite, overrideSprite, color, raycastTarget,
-//                  imageType ("simple" | "filled"), fillMethod ("horizontal" |
-//                  "vertical" | "radial"), fillAmount
+//                  imageType ("simple" | "sliced" | "tiled" | "filled"),
+//                  fillMethod ("horizontal" | "vertical" | "radial"), fillAmount,
+//                  fillCenter, pixelsPerUnitMultiplier
 //   Text, RichText text or term (a localisation key), fontSize, color,
 //                  alignment ("UpperLeft" … "LowerRight"), bold, wrap,
 //                  raycastTarget; RichText also sprites (names for <sprite=N>)

@@ -6,6 +6,7 @@
 #include <array>
 #include <vector>
 
+#include "platform/render/SpriteLibrary.h"
 #include "platform/scene/Color.h"
 #include "platform/scene/Vector3.h"
 
@@ -22,6 +23,12 @@ struct UIVertex {
 
 class VertexHelper {
   public:
+    VertexHelper() = default;
+    // A rebuild of a graphic that draws from this sprite library.
+    explicit VertexHelper(render::SpriteLibrary* sprites) : sprites_(sprites) {}
+    // The sprite library the graphic draws from; none outside a rebuild.
+    render::SpriteLibrary* sprites() const { return sprites_; }
+
     // A copy of the triangle list.
     void GetUIVertexStream(std::vector<UIVertex>& out) const { out = stream_; }
     void AddUIVertexTriangleStream(const std::vector<UIVertex>& triangles) {
@@ -33,6 +40,7 @@ class VertexHelper {
 
   private:
     std::vector<UIVertex> stream_;
+    render::SpriteLibrary* sprites_ = nullptr;
 };
 
 class IMeshModifier {

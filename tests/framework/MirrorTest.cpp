@@ -4,9 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "framework/ui/Mirror.h"
 #include "platform/core/Engine.h"
+#include "platform/render/SdlRenderer.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/SceneRenderer.h"
+#include "platform/render/SpriteLibrary.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 
@@ -27,23 +32,26 @@ UIVertex V(float x, float y, float u = 0, float v = 0) {
 
 class MirrorTest : public ::testing::Test {
   protected:
-    MirrorTest() {
+    MirrorTest() : sprites(fonts) {
+        sprites.Register("test/plain", Solid(40, 20));
+        sprites.Register("test/sliced", Solid(100, 100), {20, 0, 20, 0});
+        sprites.Register("test/tile", Solid(100, 100));
         auto* o = engine.CreateObject("Picture");
-        auto& rt = platform::ui::RectTransform::Of(*o);
-        rt.SetSizeDelta({200, 100});
+        rect = &platform::ui::RectTransform::Of(*o);
+        rect->SetSizeDelta({200, 100});  // local rect (-100, -50, 200, 100)
         image = o->AddComponent<platform::ui::Image>();
+        image->SetSprite("test/plain");
         mirror = o->AddComponent<Mirror>();
     }
-    Mirror::Source Simple() const {
-        Mirror::Source s;
-        s.kind = Mirror::Source::Kind::Simple;
-        s.rect = {-100, -50, 200, 100};
-        return s;
+    static platform::render::SpriteLibrary::Generator Solid(int w, int h) {
+        return [w, h](std::string_view, platform::render::Fonts&) {
+            return std::optional<platform::render::Image>(platform::render::Image(w, h, {255, 255, 255, 255}));
+        };
     }
-    std::vector<UIVertex> Run(std::vector<UIVertex> in, const Mirror::Source& s) {
-        VertexHelper vh;
+    std::vector<UIVertex> Run(std::vector<UIVertex> in) {
+        VertexHelper vh(&sprites);
         vh.AddUIVertexTriangleStream(in);
-        mirror->ModifyMesh(vh, s);
+        mirror->ModifyMesh(vh);
         return vh.stream();
     }
     static std::vector<float> Xs(const std::vector<UIVertex>& v) {
@@ -53,6 +61,9 @@ class MirrorTest : public ::testing::Test {
     }
 
     platform::Engine engine;
+    platform::render::Fonts fonts;
+    platform::render::SpriteLibrary sprites;
+    platform::ui::RectTransform* rect = nullptr;
     platform::ui::Image* image = nullptr;
     Mirror* mirror = nullptr;
 };
@@ -60,7 +71,7 @@ class MirrorTest : public ::testing::Test {
 }  // namespace
 
 TEST_F(MirrorTest, HorizontalSqueezesIntoTheLeftHalfAndMirrorsIntoTheRight) {
-    auto out = Run({V(100, -50, 1, 0), V(-100, -50, 0, 0), V(-100, 50, 0, 1)}, Simple());
+    auto out = Run({V(100, -50, 1, 0), V(-100, -50, 0, 0), V(-100, 50, 0, 1)});
     ASSERT_EQ(out.size(), 6u);
     EXPECT_EQ(Xs(out), (std::vector<float>{0, -100, -100, 0, 100, 100}));
     // Copies keep colour and texture coordinates; y is untouched.
@@ -70,7 +81,7 @@ TEST_F(MirrorTest, HorizontalSqueezesIntoTheLeftHalfAndMirrorsIntoTheRight) {
 
 TEST_F(MirrorTest, VerticalAndQuarterCoverTheirHalvesAndAllFourQuarters) {
     mirror->m_MirrorType = MirrorType::Vertical;
-    auto out = Run({V(-100, -50), V(-100, 50), V(100, 50)}, Simple());
+    auto out = Run({V(-100, -50), V(-100, 50), V(100, 50)});
     ASSERT_EQ(out.size(), 6u);
     EXPECT_EQ(out[1].position.y, 0);    // (50 - 50) / 2
     EXPECT_EQ(out[0].position.y, -50);  // stays
@@ -80,7 +91,7 @@ TEST_F(MirrorTest, VerticalAndQuarterCoverTheirHalvesAndAllFourQuarters) {
     mirror->m_MirrorType = MirrorType::Quarter;
     const std::vector<UIVertex> quad = {V(-100, -50), V(-100, 50), V(100, 50),
                                         V(100, 50),   V(100, -50), V(-100, -50)};
-    out = Run(quad, Simple());
+    out = Run(quad);
     ASSERT_EQ(out.size(), 24u);
     int quarters[2][2] = {};
     for (std::size_t t = 0; t < out.size(); t += 3) {
@@ -100,39 +111,37 @@ TEST_F(MirrorTest, VerticalAndQuarterCoverTheirHalvesAndAllFourQuarters) {
     }
 }
 
-TEST_F(MirrorTest, FilledImagesAreLeftAloneAndTextIsMirroredAsSimple) {
-    auto s = Simple();
-    s.kind = Mirror::Source::Kind::Filled;
-    auto out = Run({V(100, -50), V(-100, -50), V(-100, 50)}, s);
+TEST_F(MirrorTest, FilledImagesAreLeftAloneAndOtherGraphicsAreMirroredAsSimple) {
+    image->SetType(platform::ui::Image::Type::Filled);
+    auto out = Run({V(100, -50), V(-100, -50), V(-100, 50)});
     EXPECT_EQ(Xs(out), (std::vector<float>{100, -100, -100}));
-    s.kind = Mirror::Source::Kind::NotImage;
-    EXPECT_EQ(Run({V(100, -50), V(-100, -50), V(-100, 50)}, s).size(), 6u);
+    // A graphic that is not an image (here: none at all) gets the simple treatment.
+    auto* other = engine.CreateObject("Other");
+    platform::ui::RectTransform::Of(*other).SetSizeDelta({200, 100});
+    mirror = other->AddComponent<Mirror>();
+    EXPECT_EQ(Run({V(100, -50), V(-100, -50), V(-100, 50)}).size(), 6u);
 }
 
 TEST_F(MirrorTest, SlicedKeepsTheLeftBorderAndDropsTrianglesSqueezedFlat) {
-    auto s = Simple();
-    s.kind = Mirror::Source::Kind::Sliced;
-    s.hasSprite = true;
-    s.border = {20, 0, 20, 0};
+    image->SetType(platform::ui::Image::Type::Sliced);
+    image->SetSprite("test/sliced");  // border 20 left and right
     // x = -90 lies inside the left border (-100..-80 is not >= 20, so it stays);
     // a sliver between x = 100 and 100 collapses.
-    auto out = Run({V(-90, -50), V(-90, 50), V(60, 50), V(100, -50), V(100, 50), V(100, -50)}, s);
+    auto out = Run({V(-90, -50), V(-90, 50), V(60, 50), V(100, -50), V(100, 50), V(100, -50)});
     ASSERT_EQ(out.size(), 6u);  // one triangle left, then its mirror copy
     EXPECT_EQ(out[0].position.x, -90);
     EXPECT_EQ(out[2].position.x, -20);  // (60 - 100) / 2
     EXPECT_EQ(out[5].position.x, 20);
     // Without a border it is a simple image.
-    s.border = {0, 0, 0, 0};
-    EXPECT_EQ(Run({V(100, -50), V(-100, -50), V(-100, 50)}, s)[0].position.x, 0);
+    image->SetSprite("test/plain");
+    EXPECT_EQ(Run({V(100, -50), V(-100, -50), V(-100, 50)})[0].position.x, 0);
 }
 
 TEST_F(MirrorTest, TiledFlipsTheTextureOfEveryOtherColumn) {
-    auto s = Simple();
-    s.kind = Mirror::Source::Kind::Tiled;
-    s.rect = {0, 0, 300, 100};
-    s.hasSprite = true;
-    s.spriteSize = {100, 100};
-    s.inner = {0, 0, 1, 1};
+    image->SetType(platform::ui::Image::Type::Tiled);
+    image->SetSprite("test/tile");  // 100 x 100, tiles of 100 units
+    rect->SetPivot({0, 0});
+    rect->SetSizeDelta({300, 100});  // local rect (0, 0, 300, 100)
     std::vector<UIVertex> in;
     for (int col = 0; col < 3; ++col) {
         const float x0 = col * 100.0f;
@@ -140,7 +149,7 @@ TEST_F(MirrorTest, TiledFlipsTheTextureOfEveryOtherColumn) {
         in.push_back(V(x0, 100, 0, 1));
         in.push_back(V(x0 + 100, 100, 1, 1));
     }
-    auto out = Run(in, s);
+    auto out = Run(in);
     ASSERT_EQ(out.size(), 9u);
     EXPECT_EQ(out[0].uv0[0], 0);  // first column as it was
     EXPECT_EQ(out[2].uv0[0], 1);
@@ -151,19 +160,86 @@ TEST_F(MirrorTest, TiledFlipsTheTextureOfEveryOtherColumn) {
     EXPECT_EQ(out[6].uv0[2], 0.5f);
 }
 
-TEST_F(MirrorTest, OnlyAChangeOfTheMirroringRebuildsAndTheHookShapesTheImage) {
+TEST_F(MirrorTest, OnlyAChangeOfTheMirroringAsksForARebuild) {
+    const int version = image->verticesVersion();
     mirror->SetMirrorType(MirrorType::Horizontal);
     EXPECT_EQ(mirror->rebuildRequests(), 0);
+    EXPECT_EQ(image->verticesVersion(), version);
     mirror->SetMirrorType(MirrorType::Quarter);
     EXPECT_EQ(mirror->rebuildRequests(), 1);
-    EXPECT_EQ(mirror->lastMesh().size(), 24u);  // the image's quad, in four quarters
-    image->SetType(platform::ui::Image::Type::Filled);
-    mirror->SetMirrorType(MirrorType::Vertical);
-    EXPECT_EQ(mirror->lastMesh().size(), 6u);
+    EXPECT_EQ(image->verticesVersion(), version + 1);
     // Switched off, it leaves the geometry alone.
     mirror->SetEnabled(false);
-    image->SetType(platform::ui::Image::Type::Simple);
-    VertexHelper vh;
-    mirror->ModifyMesh(vh);
-    EXPECT_EQ(vh.currentVertCount(), 6);
+    const std::vector<UIVertex> quad = {V(-100, -50), V(-100, 50), V(100, 50)};
+    EXPECT_EQ(Run(quad).size(), 3u);
+}
+
+// The four cases on screen, through the graphic's geometry hook: a 20 x 20 sprite
+// whose left half is red and right half blue, and a 30 x 30 red frame 10 pixels wide
+// round a blue centre.
+TEST(MirrorOnScreenTest, SimpleSlicedTiledAndFilledImagesDrawTheirMirroredGeometry) {
+    using platform::render::Color;
+    using platform::ui::Image;
+    constexpr Color kRed{220, 0, 0, 255}, kBlue{0, 0, 220, 255};
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    auto renderer = platform::render::SdlRenderer::Create({.window = {200, 200}, .hidden = true});
+    ASSERT_TRUE(renderer);
+    platform::render::Image halves(20, 20, kRed), frame(30, 30, kRed);
+    for (int y = 0; y < 20; ++y)
+        for (int x = 10; x < 20; ++x) halves.SetPixel(x, y, kBlue);
+    for (int y = 10; y < 20; ++y)
+        for (int x = 10; x < 20; ++x) frame.SetPixel(x, y, kBlue);
+    auto fixed = [](platform::render::Image image) {
+        return [image](std::string_view, platform::render::Fonts&) {
+            return std::optional<platform::render::Image>(image);
+        };
+    };
+    renderer->Sprites().Register("test/halves", fixed(halves));
+    renderer->Sprites().Register("test/frame", fixed(frame), {10, 10, 10, 10});
+
+    platform::Engine engine;
+    platform::ui::SceneRenderer scene(engine, *renderer);
+    auto* root = engine.CreateObject("Canvas");
+    root->AddComponent<platform::ui::Canvas>();
+    // Centred at (100, y) of the canvas (y up).
+    auto make = [&](const char* sprite, Image::Type type, float y, float w, float h) {
+        auto* o = engine.CreateObject(sprite, root);
+        auto& rt = platform::ui::RectTransform::Of(*o);
+        rt.SetAnchors({0, 0}, {0, 0});
+        rt.SetAnchoredPosition({100, y});
+        rt.SetSizeDelta({w, h});
+        auto* image = o->AddComponent<Image>();
+        image->SetSprite(sprite);
+        image->SetType(type);
+        o->AddComponent<Mirror>();
+        return image;
+    };
+    make("test/halves", Image::Type::Simple, 175, 100, 40);
+    make("test/frame", Image::Type::Sliced, 120, 100, 40);
+    make("test/halves", Image::Type::Tiled, 70, 60, 20);
+    make("test/halves", Image::Type::Filled, 25, 100, 40);
+    engine.Step(1.0 / 45);
+    platform::render::Image shot = renderer->ReadPixels();
+    auto at = [&](int x, int y) { return shot.Pixel(100 + x, 199 - y); };
+    auto near = [](Color a, Color b) {
+        return std::abs(a.r - b.r) <= 24 && std::abs(a.g - b.g) <= 24 && std::abs(a.b - b.b) <= 24;
+    };
+    struct Case {
+        const char* what;
+        int y;
+        std::vector<std::pair<int, Color>> samples;  // x from the centre, colour
+    };
+    const Case cases[] = {
+        // The whole sprite squeezed into the left half, mirrored into the right.
+        {"simple", 175, {{-45, kRed}, {-5, kBlue}, {5, kBlue}, {45, kRed}}},
+        // The left border stays 10 wide; the right one lands at the middle, both mirrored.
+        {"sliced", 120, {{-45, kRed}, {-20, kBlue}, {-2, kRed}, {2, kRed}, {20, kBlue}, {45, kRed}}},
+        // Three tiles; the middle one's texture flipped left to right.
+        {"tiled", 70, {{-25, kRed}, {-15, kBlue}, {-5, kBlue}, {5, kRed}, {15, kRed}, {25, kBlue}}},
+        // Left alone.
+        {"filled", 25, {{-45, kRed}, {-5, kRed}, {5, kBlue}, {45, kBlue}}},
+    };
+    for (const Case& c : cases)
+        for (auto [x, colour] : c.samples)
+            EXPECT_TRUE(near(at(x, c.y), colour)) << c.what << " at x " << x;
 }

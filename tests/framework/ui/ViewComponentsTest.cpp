@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "framework/ui/AvoidBtnDoubleClick.h"
+#include "framework/ui/CustomPostProcessing.h"
 #include "framework/ui/CustomSlider.h"
 #include "framework/ui/CustomToggle.h"
 #include "framework/ui/FPS.h"
@@ -14,6 +15,7 @@
 #include "framework/ui/UIAdapter.h"
 #include "platform/assets/Templates.h"
 #include "platform/render/NullRenderer.h"
+#include "platform/scene/Camera.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/SceneRenderer.h"
@@ -189,6 +191,22 @@ TEST_F(ViewComponentsTest, TheFrameRateReadoutAveragesAndDrawsOverEverything) {
     EXPECT_EQ(last.text.text, "30.00FPS");
     EXPECT_EQ(last.text.box, (platform::render::Rect{100, 100, 200, 200}));
     EXPECT_EQ(last.text.color, platform::render::Color::Black());
+}
+
+TEST_F(ViewComponentsTest, ThePostProcessingOnTheMainCameraRunsEachFrameWhileEnabled) {
+    platform::render::NullRenderer renderer({kWidth, kHeight});
+    platform::ui::SceneRenderer scene(engine, renderer);
+    platform::GameObject* cam = engine.CreateObject("Main Camera");
+    cam->SetTag(platform::Camera::kMainCameraTag);
+    cam->AddComponent<platform::Camera>();
+    auto* effect = cam->AddComponent<CustomPostProcessing>();
+    effect->material = "Vignette";
+    const int before = renderer.PostProcessPasses();
+    engine.StepFrames(3, 1.0 / 45);
+    EXPECT_EQ(renderer.PostProcessPasses(), before + 3);
+    effect->SetEnabled(false);
+    engine.StepFrames(2, 1.0 / 45);
+    EXPECT_EQ(renderer.PostProcessPasses(), before + 3);
 }
 
 }  // namespace
