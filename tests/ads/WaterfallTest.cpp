@@ -8,6 +8,7 @@
 #include "sdk/core/QueltSDK.h"
 #include "tests/ads/AdsTestBed.h"
 #include "tests/ads/FakeAdInstance.h"
+#include "tests/support/ScopedEnvironment.h"
 
 using namespace ads;
 
@@ -19,10 +20,12 @@ class WaterfallTest : public testing_support::AdsTestBed {
 protected:
     void SetUp() override {
         AdsTestBed::SetUp();
+        environment.SetLocale("en_GB.UTF-8");  // the device language is "en"
         SetKey("nm-key");
         SdkMgr::Init("nm-key");
         sdk::Events::onAdShowEvent().Add([this](bool shown) { adShow.push_back(shown); });
     }
+    testing_support::ScopedEnvironment environment;
 
     // The module configuration with the waterfall's document (addresses 3, 5, 7; 5 is
     // never available), as the back-end packs it.
@@ -116,14 +119,17 @@ TEST_F(WaterfallTest, TextsFallBackFromTheLanguageToTheCountryToTheFirstSet) {
     struct Case {
         std::vector<std::string> codes;
         const char* chosen;
+        const char* locale = "en_GB.UTF-8";
     };
     const Case cases[] = {
         {{"pt", "de,EN", "br"}, "de,EN"},  // one of two codes of a set
         {{"pt", "BR,mx"}, "BR,mx"},        // no set for "en": the user's country "BR"
         {{"pt", "de"}, "pt"},               // neither: the first set
+        {{"en", "es,pt"}, "es,pt", "pt_PT.UTF-8"},  // the machine's own language
     };
     for (auto& k : cases) {
         SCOPED_TRACE(k.chosen);
+        environment.SetLocale(k.locale);
         WaterfallH5Manager::ResetForTests();
         nlohmann::json txt = nlohmann::json::array();
         for (auto& c : k.codes) txt.push_back(Txt(c));

@@ -65,7 +65,7 @@ void ForgetTheRun() {
     sdk::ServerTimeMgr::Reset();
     sdk::Analytics::SetTrackThrottleSource(nullptr);
     sdk::NetConfigMgr::Reset();
-    sdk::QueltConfig::SetAssetPath({});
+    sdk::QueltConfig::SetInstance(nullptr);
     sdk::AdMediation::Install(nullptr);
     // The ad layer's instances first: they hold ads of the networks' stand-ins.
     ads::Ad::ResetForTests();
