@@ -33,6 +33,8 @@ constexpr double kSpillShare = 0.04;
 constexpr int kSpillPixels = 12;
 // Drawn as good as invisible.
 constexpr float kFaint = 0.1f;
+// Share of a text's box that must show for its ink to be measured.
+constexpr float kMostlyShown = 0.6f;
 // Rounding of the layout.
 constexpr float kSlack = 1.5f;
 
@@ -97,7 +99,8 @@ int Step(Color a, Color b) {
 struct ShownText {
     platform::ui::Label* label;
     Rect box;      // its rectangle on the screen
-    Rect visible;  // the part that shows (inside the screen and its clip)
+    Rect shown;    // the part its clip lets show
+    Rect visible;  // of that, the part on the screen
     float canvasSize;
     platform::Color colour;  // as drawn, with the opacity of the groups above it
 };
@@ -140,10 +143,13 @@ std::vector<std::string> LayoutCheck::Inspect(app::GameApp& app, const platform:
         if (e.alpha * label->drawColor().a < kFaint) continue;
         std::optional<Rect> box = ScreenRect(label->gameObject());
         if (!box) continue;
-        std::optional<Rect> visible = Intersect(*box, screen);
-        if (visible && e.clipped) visible = Intersect(*visible, e.clip);
+        // What a scroll view lets show of it (a text cut by the screen's edge still
+        // counts whole), and of that what lies on the screen.
+        std::optional<Rect> shown = e.clipped ? Intersect(*box, e.clip) : box;
+        if (!shown) continue;
+        std::optional<Rect> visible = Intersect(*shown, screen);
         if (!visible) {
-            if (!e.clipped) findings.push_back(PathOf(label->gameObject(), scope) + ": text off the screen at " + Describe(*box));
+            findings.push_back(PathOf(label->gameObject(), scope) + ": text off the screen at " + Describe(*box));
             continue;
         }
         // In canvas units: pixels at the reference resolution.
@@ -151,7 +157,7 @@ std::vector<std::string> LayoutCheck::Inspect(app::GameApp& app, const platform:
                            (e.root ? platform::Transform::Of(e.root->gameObject()).lossyScale().y : 1);
         platform::Color colour = label->drawColor();
         colour.a *= e.alpha;
-        texts.push_back({label, *box, *visible, size, colour});
+        texts.push_back({label, *box, *shown, *visible, size, colour});
     }
 
     // Where the interactive elements are.
@@ -177,8 +183,8 @@ std::vector<std::string> LayoutCheck::Inspect(app::GameApp& app, const platform:
                                " outside the safe area " + Describe(safe));
     }
     for (const ShownText& t : texts)
-        if (!Inside(t.visible, safe))
-            findings.push_back(PathOf(t.label->gameObject(), scope) + ": text at " + Describe(t.visible) +
+        if (!Inside(t.shown, safe))
+            findings.push_back(PathOf(t.label->gameObject(), scope) + ": text at " + Describe(t.shown) +
                                " outside the safe area " + Describe(safe));
 
     // The frame with and without its texts.
@@ -205,6 +211,8 @@ std::vector<std::string> LayoutCheck::Inspect(app::GameApp& app, const platform:
     };
     for (const ShownText& t : texts) {
         if ((exempt && exempt(*t.label)) || OnADisabledControl(t.label->gameObject())) continue;
+        // A text mostly scrolled out of its list shows too little to measure.
+        if (t.visible.width * t.visible.height < kMostlyShown * t.box.width * t.box.height) continue;
         const std::string where = PathOf(t.label->gameObject(), scope) + " \"" + t.label->text() + "\"";
         // Ink inside the box: the strongest differences are the glyphs' cores.
         struct Ink {
@@ -239,11 +247,15 @@ std::vector<std::string> LayoutCheck::Inspect(app::GameApp& app, const platform:
         // Ink around the box, where no other text is, is this text spilling out.
         int spilled = 0;
         const Rect around = Grow(t.box, std::max(8.0f, t.canvasSize));
+        const Rect own = Grow(t.box, 2);
+        std::vector<Rect> others;
+        for (const ShownText& other : texts)
+            if (&other != &t && Grow(other.box, 2).Overlaps(around)) others.push_back(Grow(other.box, 2));
         rows(Intersect(around, screen).value_or(t.box), [&](int x, int y) {
             const platform::Vector2 p(static_cast<float>(x) + 0.5f, static_cast<float>(height - y) - 0.5f);
-            if (Grow(t.box, 2).Contains(p)) return;
-            for (const ShownText& other : texts)
-                if (&other != &t && Grow(other.box, 2).Contains(p)) return;
+            if (own.Contains(p)) return;
+            for (const Rect& other : others)
+                if (other.Contains(p)) return;
             if (Step(with.Pixel(x, y), without.Pixel(x, y)) >= kInkStep) ++spilled;
         });
         if (spilled > kSpillPixels && spilled > kSpillShare * static_cast<double>(ink.size()))

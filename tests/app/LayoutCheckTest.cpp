@@ -32,7 +32,10 @@
 #include "platform/scene/Rect.h"
 #include "platform/scene/Screen.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/vendors/TestAdPresenter.h"
+#include "rewards/bubbles/BubbleView.h"
+#include "rewards/bubbles/H5Entrance.h"
 #include "rewards/claim/CollectCashView.h"
 #include "rewards/withdraw/GuideMoreView.h"
 #include "rewards/withdraw/WithdrawMulConfirmView.h"
@@ -128,7 +131,7 @@ protected:
 
     static constexpr double kLongStep = 0.1;
     // Past any opening animation.
-    static constexpr int kSettle = 6;
+    static constexpr int kSettle = 4;
     testing_support::DevServerProcess server;
 };
 
@@ -142,6 +145,14 @@ TEST_P(LayoutCheckAt, EveryScreenReadsAndEveryButtonIsInTheSafeArea) {
                       [&] { return Find<game::WelcomeView>() == nullptr; }));
     Frames(kSettle);
     Check(Find<game::GameView>()->gameObject(), "GameView");
+    // The web-ad entrance and the bubbles of both kinds, shown before their time.
+    ASSERT_NE(Find<rewards::H5Entrance>(), nullptr) << "the game view carries the web-ad entrance";
+    Find<rewards::H5Entrance>()->ShowEntrance();
+    for (rewards::BubbleView* bubbles : app->engine().FindObjectsOfType<rewards::BubbleView>()) bubbles->SpawnBubble();
+    Frames(kSettle);
+    Check(Find<game::GameView>()->gameObject(), "GameView_Entrance");
+    for (rewards::BubbleView* bubbles : app->engine().FindObjectsOfType<rewards::BubbleView>())
+        Check(bubbles->gameObject(), bubbles->gameObject().name());
     // A saved account, as the confirmation shows it.
     game::WithdrawManager::Instance()->SetCurSelectType(framework::AccountType::PayPal);
     game::WithdrawManager::Instance()->SetAccountInfo(
@@ -209,6 +220,60 @@ TEST_P(LayoutCheckAt, EveryScreenReadsAndEveryButtonIsInTheSafeArea) {
     Frames(kSettle);
     Check(Find<ads::TestAdView>()->gameObject(), "TestAdView");
 }
+
+// The check itself: a text made the colour of its panel, a text spilling out of its box
+// and a button moved under the notch are each reported.
+class LayoutCheckFaults : public LayoutCheckAt {};
+
+TEST_P(LayoutCheckFaults, TheCheckSeesUnreadableTextsAndButtonsUnderTheNotch) {
+    ASSERT_TRUE(RunUntilAnswered([&] { return app->main() && app->main()->startUpFinished(); }));
+    ASSERT_TRUE(RunUntil([&] { return Find<game::WelcomeView>() != nullptr && !Find<game::LoadingView>(); }));
+    Frames(kSettle);
+    platform::GameObject& welcome = Find<game::WelcomeView>()->gameObject();
+    ASSERT_TRUE(LayoutCheck::Inspect(*app, welcome).empty());
+    auto findings = [&] {
+        std::string all;
+        for (const std::string& f : LayoutCheck::Inspect(*app, welcome)) all += f + "\n";
+        return all;
+    };
+
+    // The title in the panel's own blue.
+    auto* title = welcome.Find("Panel/Title")->GetComponent<platform::ui::Label>();
+    const platform::Color titleColour = title->color();
+    title->SetColor(platform::Color(0x2F / 255.0f, 0x4F / 255.0f, 0xA8 / 255.0f));
+    Frames(1);
+    EXPECT_NE(findings().find("Panel/Title \"Welcome!\": no ink"), std::string::npos) << findings();
+    // Pale grey on it: seen, but below the contrast a title needs.
+    title->SetColor(platform::Color(0.45f, 0.55f, 0.8f));
+    Frames(1);
+    EXPECT_NE(findings().find("Panel/Title \"Welcome!\": contrast"), std::string::npos) << findings();
+    title->SetColor(titleColour);
+    // Half past the screen's right edge.
+    auto& titleBox = platform::ui::RectTransform::Of(title->gameObject());
+    const platform::Vector2 titleAt = titleBox.anchoredPosition();
+    titleBox.SetAnchoredPosition({titleAt.x + 420, titleAt.y});
+    Frames(1);
+    EXPECT_NE(findings().find("Panel/Title: text at"), std::string::npos) << findings();
+    titleBox.SetAnchoredPosition(titleAt);
+
+    // A tip far too long for its box.
+    auto* tip = welcome.Find("Panel/Text_Text_Tips1")->GetComponent<platform::ui::Label>();
+    const std::string tipText = tip->text();
+    tip->SetText(tipText + " " + tipText + " " + tipText + " " + tipText);
+    Frames(1);
+    EXPECT_NE(findings().find("Text_Text_Tips1"), std::string::npos) << findings();
+    EXPECT_NE(findings().find("spills out of its box"), std::string::npos) << findings();
+    tip->SetText(tipText);
+
+    // The start button under the notch.
+    auto& start = platform::ui::RectTransform::Of(*welcome.Find("Panel/Button_Start"));
+    start.SetAnchoredPosition({0, 2000});
+    Frames(1);
+    EXPECT_NE(findings().find("Panel/Button_Start: interactive element"), std::string::npos) << findings();
+}
+
+INSTANTIATE_TEST_SUITE_P(Check, LayoutCheckFaults, ::testing::Values(kScreens[4]),
+                         [](const ::testing::TestParamInfo<ScreenCase>& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(Screens, LayoutCheckAt, ::testing::ValuesIn(kScreens),
                          [](const ::testing::TestParamInfo<ScreenCase>& info) { return std::string(info.param.name); });

@@ -10,6 +10,7 @@
 #include "framework/text/LocalizedTexts.h"
 #include "framework/ui/RewardUIRoot.h"
 #include "platform/media/Localization.h"
+#include "platform/scene/Transform.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RichText.h"
 #include "platform/ui/Text.h"
@@ -62,6 +63,9 @@ class ClaimViewsTest : public ::testing::Test {
         if (name == "CollectCashChessView") return world.OpenReward<CollectCashChessView>();
         return world.OpenReward<CollectChestView>();
     }
+    static platform::Vector3 RewardTextAt(platform::Component& view) {
+        return platform::Transform::Of(*view.gameObject().Find("Panel/TMP_Reward")).position();
+    }
     void SetVideoFree(int n) {
         auto& r = GameConfigs::gameReward;
         r.passLevel.videoFree = r.cashChess.videoFree = r.comboChest.videoFree = n;
@@ -109,6 +113,9 @@ TEST_F(ClaimViewsTest, AFreeClaimPaysOnceWithoutAVideoAndHasNoCloseButton) {
         ASSERT_EQ(world.gains.size(), 1u);
         EXPECT_EQ(world.gains[0].level, k.level);
         EXPECT_NEAR(world.gains[0].amount, k.paidByClaim, 1e-9);
+        // The coins start at the amount claimed, not at the screen's corner.
+        EXPECT_EQ(world.gains[0].position, RewardTextAt(*view));
+        EXPECT_NE(world.gains[0].position, platform::Vector3());
         world.Seconds(1);  // the closing animation ends the view
         EXPECT_EQ(world.Find<RewardClaimView>(), nullptr);
     }
@@ -351,11 +358,13 @@ TEST_F(ClaimViewsTest, TheWheelsCashClaimPaysItsPrizeOnceAndReportsCompletion) {
     world.Frames(2);
     auto* view = world.Find<CollectCashView>();
     ASSERT_NE(view, nullptr);
+    const platform::Vector3 prizeAt = RewardTextAt(*view);
     view->OnClaimClick();
     view->OnClaimClick();
     EXPECT_NEAR(world.Balance(), 0.5, 1e-9);
     ASSERT_EQ(world.gains.size(), 1u);
     EXPECT_EQ(world.gains[0].level, CurrencyToastLevel::Level3);
+    EXPECT_EQ(world.gains[0].position, prizeAt);  // the coins start at the prize
     world.Seconds(1);
     EXPECT_EQ(states, (std::vector<framework::ViewState>{framework::ViewState::ShowSuccess,
                                                          framework::ViewState::BusinessCompleted,

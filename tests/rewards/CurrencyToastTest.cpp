@@ -13,7 +13,9 @@
 #include "game/economy/WithdrawManager.h"
 #include "game/scene/GameScene.h"
 #include "platform/core/Log.h"
+#include "platform/scene/Transform.h"
 #include "platform/ui/Animator.h"
+#include "platform/ui/RectTransform.h"
 #include "rewards/currency/CurrencyToast.h"
 #include "tests/rewards/RewardWorld.h"
 
@@ -92,6 +94,29 @@ TEST_F(CurrencyToastTest, CoinsFlyFromTheCreditIntoTheBalanceWhichThenRollsToThe
     EXPECT_TRUE(bar->particle(2)->isPlaying());
     world.Seconds(1.1);
     EXPECT_EQ(AmountText(bar), "<sprite=0>3.5");
+}
+
+// The balance text is laid out from its left edge, so its cash icon (one font size
+// square) is where the coins go, whatever the length of the number after it.
+TEST_F(CurrencyToastTest, CoinsLandOnTheCashIconOfTheBalance) {
+    CurrencyToast* bar = MakeBar();
+    ASSERT_NE(bar, nullptr);
+    Credit(123456.75, CurrencyToastLevel::Level1);
+    world.Seconds(0.88);  // the coins are about to arrive
+    const auto& text = platform::ui::RectTransform::Of(bar->amountText()->gameObject());
+    const auto corners = text.GetWorldCorners();
+    const float scale = platform::Transform::Of(text).lossyScale().x;
+    const Vector3 icon = (corners[0] + corners[1]) * 0.5f +
+                         Vector3(bar->amountText()->fontSize() / 2 * scale, 0, 0);
+    int near = 0;
+    for (auto* child : framework::ToastUIRoot::Instance()->gameObject().children()) {
+        if (!child->activeSelf() || child->name().rfind("Coin", 0) != 0) continue;
+        const Vector3 at = platform::Transform::Of(*child).position();
+        EXPECT_NEAR(at.x, icon.x, 6 * scale);
+        EXPECT_NEAR(at.y, icon.y, 6 * scale);
+        ++near;
+    }
+    EXPECT_GE(near, 5);
 }
 
 TEST_F(CurrencyToastTest, TwoOverlappingFliesBothEndAtTheBalance) {
