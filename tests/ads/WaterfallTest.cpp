@@ -219,6 +219,7 @@ TEST_F(WaterfallTest, AFailedOpenTellsTheCallerAndTheHub) {
     EXPECT_EQ(adShow, (std::vector<bool>{false}));
     EXPECT_EQ(TrackedNamed(WaterfallH5Manager::kOpenFailEvent).size(), 1u);
     EXPECT_EQ(WaterFallH5Helper::GetTotalOpenCount(3), 1);  // an open counts when it is asked for
+    EXPECT_TRUE(Manager().openTimes.empty());
 }
 
 TEST_F(WaterfallTest, InTheEditorTheRewardAndTheCloseComeAtOnce) {
@@ -228,9 +229,10 @@ TEST_F(WaterfallTest, InTheEditorTheRewardAndTheCloseComeAtOnce) {
     EXPECT_EQ(heard, (std::vector<std::string>{"reward", "close"}));
     EXPECT_EQ(WaterFallH5Helper::GetDailyOpenCount(3), 1);
     EXPECT_EQ(java->CountCalls("openInteractive"), 0);
+    EXPECT_TRUE(Manager().openTimes.empty());
 }
 
-TEST_F(WaterfallTest, WithoutAKeyAConfigurationOrTextsTheWaterfallStaysOff) {
+TEST_F(WaterfallTest, WithoutAKeyAConfigurationOrTextsTheWaterfallStaysOffAndAShowFailsAtOnce) {
     struct Case {
         const char* what;
         std::function<void()> prepare;
@@ -256,7 +258,8 @@ TEST_F(WaterfallTest, WithoutAKeyAConfigurationOrTextsTheWaterfallStaysOff) {
         EXPECT_FALSE(Manager().initialized);
         EXPECT_EQ(Manager().config.has_value(), k.hasConfig);
         Show("wheel");
-        EXPECT_TRUE(heard.empty());
+        EXPECT_EQ(heard, (std::vector<std::string>{"openFail"}));
+        EXPECT_TRUE(Manager().openTimes.empty());
         EXPECT_EQ(Manager().GetNextUrl("wheel").has_value(), k.hasConfig);
     }
 }
