@@ -13,9 +13,11 @@ if(TT_SANITIZE)
 endif()
 if(TT_FUZZ)
   # Every library is instrumented for libFuzzer's coverage; only the fuzz targets link its
-  # main (tests/fuzz/).
-  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer
-                      -fno-sanitize-recover=undefined)
+  # main (tests/fuzz/). Clang 14 cannot emit the function-type check's prologue beside the
+  # coverage tables in coroutines ("cannot represent a difference across sections"), so
+  # that one check of UndefinedBehaviorSanitizer is left out here.
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize=function
+                      -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
   add_compile_definitions(TT_SANITIZED=1)
 endif()
