@@ -8,8 +8,13 @@
 // which extra MAX units to create.
 //
 // Everything is static except the network strategy and the handlers the ad SDKs call;
-// one Ad component lives on the persistent object "Ad" that Init creates, beside the
-// main-thread dispatcher. Main thread.
+// one Ad component lives on the persistent object "Ad" that Init creates. The networks'
+// notices reach the main thread through the program's one main-thread dispatcher; Init
+// puts one beside the Ad component only where none exists yet. Main thread.
+//
+// The definitions are split by job: Ad.cpp (start, choice and show), AdNetworkStartup.cpp
+// (each network's start-up), AdThrottleRecords.cpp (the throttle strategy's units) and
+// AdRevenue.cpp (stored counters, revenue and lifetime value).
 
 #include <functional>
 #include <memory>
@@ -20,6 +25,7 @@
 #include "ads/tracking/AdInfoExtra.h"
 #include "platform/core/Component.h"
 #include "platform/vendors/MaxSdk.h"
+#include "sdk/http/BackendValues.h"
 #include "sdk/http/TolmBeans.h"
 
 namespace ads {
@@ -43,11 +49,11 @@ public:
     static constexpr const char* fallbackSceneSuffix = "_video_fallback";
 
     // The strategy service's answers: business codes, keys and members of the values.
-    static constexpr const char* kNetworkBizCode = "ad_network";
-    static constexpr const char* kNetworkKey = "ad_network_config";
-    static constexpr const char* kThrottleBizCode = "ad_throttle";
-    static constexpr const char* kThrottleKey = "ad_throttle_config";
-    static constexpr const char* kConfigsMember = "configs";
+    static constexpr const char* kNetworkBizCode = sdk::backend::kAdNetworkBizCode;
+    static constexpr const char* kNetworkKey = sdk::backend::kAdNetworkKey;
+    static constexpr const char* kThrottleBizCode = sdk::backend::kAdThrottleBizCode;
+    static constexpr const char* kThrottleKey = sdk::backend::kAdThrottleKey;
+    static constexpr const char* kConfigsMember = sdk::backend::kAdConfigsMember;
     // Words in a record's network names that start a network.
     static constexpr const char* kBigoMarker = "bigo";
     static constexpr const char* kNetMarvelMarker = "netmarvel";
@@ -77,6 +83,8 @@ public:
     static constexpr const char* kDefaultNumberText = "0";
 
     // --- mediation
+    // Starts the NetMarvel bridge and MAX and asks for the network strategy; MAX and the
+    // strategy are started once, however often Init is called.
     static void Init();
     static void StartThrottle();
     static bool isInitialized();

@@ -1,9 +1,11 @@
 #include "app/LayerLinks.h"
 
+#include "ads/Ad.h"
 #include "framework/guide/GuideMask.h"
 #include "framework/guide/UIGuide.h"
 #include "framework/ui/GameUIRoot.h"
 #include "game/input/Raycast.h"
+#include "game/startup/Main.h"
 #include "game/views/GameView.h"
 #include "game/views/TopToastView.h"
 #include "game/views/WelcomeView.h"
@@ -35,6 +37,7 @@ void ShowCashOutGuide(platform::ui::RectTransform& parent, platform::ui::Button&
 }  // namespace
 
 void LinkLayers() {
+    game::Main::openMediationDebugger = &ads::Ad::ShowMaxMediationDebugger;
     game::GameView::initCurrencyBar = [](platform::GameObject& bar) {
         if (auto* currency = bar.GetComponent<rewards::CurrencyToast>()) currency->Init();
     };
@@ -51,6 +54,7 @@ void LinkLayers() {
 }
 
 void UnlinkLayers() {
+    game::Main::openMediationDebugger = nullptr;
     game::GameView::initCurrencyBar = nullptr;
     game::WelcomeView::initBroadcast = nullptr;
     rewards::TopToastHost::Install(nullptr);

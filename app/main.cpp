@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "app/GameApp.h"
+#include "platform/core/AssetDirectory.h"
 #include "platform/core/Log.h"
 
 int main(int argc, char** argv) {
@@ -16,6 +17,16 @@ int main(int argc, char** argv) {
         std::fputs(app::AppOptions::Usage(), stdout);
         return 0;
     }
+
+    const auto self = platform::AssetDirectory::Executable(argv[0]);
+    const auto assets = platform::AssetDirectory::Locate(self, TT_SHARE_NAME);
+    if (!assets) {
+        platform::Log::Error("tiletray: no assets in " + (self.parent_path() / ".." / "share" / TT_SHARE_NAME).lexically_normal().string() +
+                             " and " + platform::AssetDirectory::kVariable + " names no folder");
+        return 1;
+    }
+    platform::AssetDirectory::Set(*assets);
+    platform::Log::Info("assets from " + assets->string());
 
     auto start = std::chrono::steady_clock::now();
     app::GameApp game(options);

@@ -12,8 +12,20 @@ if(TT_TSAN)
   add_link_options(-fsanitize=thread)
 endif()
 
-# Root of the packaged assets, baked in so tests and the app find them from any folder.
+# The packaged assets. The programs find them at ../share/${TT_SHARE_NAME} from their own
+# folder: installed, that is <prefix>/share/${TT_SHARE_NAME}; in the build tree, a link to
+# the checkout's assets. Tests and benchmarks read the checkout's folder directly.
 set(TT_ASSET_DIR ${CMAKE_SOURCE_DIR}/assets)
+set(TT_SHARE_NAME tiletray)
+file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/share)
+file(CREATE_LINK ${TT_ASSET_DIR} ${CMAKE_BINARY_DIR}/share/${TT_SHARE_NAME} SYMBOLIC)
+
+# tt_test_program(<target>): a test or benchmark program, which reads the checkout's
+# assets unless TT_ASSET_DIR says otherwise and runs in the neutral locale.
+function(tt_test_program name)
+  target_sources(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests/support/TestProgramSettings.cpp)
+  target_compile_definitions(${name} PRIVATE TT_ASSET_DIR="${TT_ASSET_DIR}")
+endfunction()
 
 # tt_library(<name> [DEPS <targets...>])
 # Builds every .cpp below the calling folder into one static library named <name>.
@@ -26,12 +38,10 @@ function(tt_library name)
     target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
     target_compile_options(${name} PRIVATE ${TT_WARNINGS})
     target_link_libraries(${name} PUBLIC ${ARG_DEPS})
-    target_compile_definitions(${name} PUBLIC TT_ASSET_DIR="${TT_ASSET_DIR}")
   else()
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE ${CMAKE_SOURCE_DIR})
     target_link_libraries(${name} INTERFACE ${ARG_DEPS})
-    target_compile_definitions(${name} INTERFACE TT_ASSET_DIR="${TT_ASSET_DIR}")
   endif()
 endfunction()
 
@@ -50,6 +60,7 @@ function(tt_test name)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE TT_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
                                              TT_BINARY_DIR="${CMAKE_BINARY_DIR}")
+  tt_test_program(${name})
   include(GoogleTest)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
 endfunction()

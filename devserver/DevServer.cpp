@@ -87,6 +87,17 @@ DevServer::DevServer(Settings settings) : settings_(std::move(settings)), reward
         document = {{"moduleConfigs", nlohmann::json::array()}};
     }
     packedModules_ = Pack(document.dump());
+
+    const auto adFile = settings_.assets / "remote" / "adStrategy.json";
+    auto adText = platform::Files::ReadAll(adFile);
+    nlohmann::json ads = adText ? nlohmann::json::parse(*adText, nullptr, false) : nlohmann::json();
+    if (ads.is_object()) {
+        packagedAdStrategies_ = ads;
+    } else {
+        platform::Log::Error("devserver: " + adFile.string() +
+                             " is missing or not JSON; no ad strategy is answered");
+    }
+    adStrategies_ = packagedAdStrategies_;
 }
 
 void DevServer::Install(httplib::Server& server) {
@@ -159,6 +170,11 @@ nlohmann::json DevServer::StrategyList(const std::string& bizCodes) {
             list.push_back({{"vid", "dev-modules"},
                             {"fields",
                              {{{"fkey", backend::kModuleStrategyKey}, {"fvalue", packedModules_}}}}});
+        } else if (code == backend::kAdNetworkBizCode || code == backend::kAdThrottleBizCode) {
+            auto value = adStrategies_.find(code);
+            if (value == adStrategies_.end() || value->is_null()) continue;
+            const char* key = code == backend::kAdNetworkBizCode ? backend::kAdNetworkKey : backend::kAdThrottleKey;
+            list.push_back({{"vid", "dev-" + code}, {"fields", {{{"fkey", key}, {"fvalue", value->dump()}}}}});
         }
     }
     return list;
@@ -324,8 +340,23 @@ void DevServer::Control(const httplib::Request& req, httplib::Response& res) {
             res.set_content("a rule is a JSON object", "text/plain");
             return;
         }
-        if (rule.contains("reward")) reward_ = rule["reward"].get<bool>();
-        if (rule.contains("path") || rule.size() > (rule.contains("reward") ? 1u : 0u)) {
+        // Switches that change later answers rather than answer a request themselves.
+        std::size_t switches = 0;
+        if (rule.contains("reward")) {
+            reward_ = rule["reward"].get<bool>();
+            ++switches;
+        }
+        if (rule.contains("adStrategy")) {
+            const auto& strategies = rule["adStrategy"];
+            if (!strategies.is_object()) {
+                res.status = 400;
+                res.set_content("adStrategy is an object of business codes", "text/plain");
+                return;
+            }
+            for (const auto& [code, value] : strategies.items()) adStrategies_[code] = value;
+            ++switches;
+        }
+        if (rule.contains("path") || rule.size() > switches) {
             rules_.push_back(rule);
         }
         res.set_content(R"({"ok":true})", "application/json");
@@ -333,6 +364,7 @@ void DevServer::Control(const httplib::Request& req, httplib::Response& res) {
         rules_.clear();
         received_ = nlohmann::json::array();
         reward_ = settings_.reward;
+        adStrategies_ = packagedAdStrategies_;
         res.set_content(R"({"ok":true})", "application/json");
     } else {
         res.status = 404;

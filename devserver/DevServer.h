@@ -52,6 +52,10 @@ private:
 
     Settings settings_;
     std::string packedModules_;  // the module document as the services pack it
+    // The ad strategies by business code (assets/remote/adStrategy.json): each value is
+    // sent as the JSON text of its strategy key. A script can replace them until a reset.
+    nlohmann::json adStrategies_ = nlohmann::json::object();
+    nlohmann::json packagedAdStrategies_ = nlohmann::json::object();
 
     std::mutex mutex_;
     bool reward_;

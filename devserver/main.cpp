@@ -15,6 +15,7 @@
 #include <string>
 
 #include "devserver/DevServer.h"
+#include "platform/core/AssetDirectory.h"
 
 namespace {
 
@@ -33,7 +34,9 @@ int main(int argc, char** argv) {
     signal(SIGPIPE, SIG_IGN);  // whoever reads our output may go away first
 
     devserver::Settings settings;
-    settings.assets = TT_ASSET_DIR;
+    // The assets installed beside the program (or TT_ASSET_DIR) unless --assets says.
+    if (auto found = platform::AssetDirectory::Locate(platform::AssetDirectory::Executable(argv[0]), TT_SHARE_NAME))
+        settings.assets = found->string();
     std::string host = "127.0.0.1";
     int port = 18080;
     bool https = false;
@@ -63,6 +66,7 @@ int main(int argc, char** argv) {
         }
     }
     if (https && (cert.empty() || key.empty())) return Usage("--https needs --cert and --key");
+    if (settings.assets.empty()) return Usage("no assets beside the program; give --assets DIR or set TT_ASSET_DIR");
 
     std::unique_ptr<httplib::Server> server;
     if (https) {

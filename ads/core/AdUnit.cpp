@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ads/core/AdPlatform.h"
+#include "ads/tracking/ADEventTracker.h"
+#include "platform/services/Reachability.h"
 #include "sdk/core/MainThreadDispatcher.h"
 #include "sdk/core/Singletion.h"
 #include "sdk/crypto/Utils.h"
@@ -51,6 +54,36 @@ bool AdUnit::TakeLeftApp() {
 }
 
 void AdUnit::NewRequestCode() { requestCode = sdk::Utils::getuuId(); }
+
+void AdUnit::StartShow(const std::string& scene, ADDelegate::DidReward didReward, ADDelegate::DidFail didFail,
+                       ADDelegate::DidHide didHide) {
+    onReward = std::move(didReward);
+    onFail = std::move(didFail);
+    onHide = std::move(didHide);
+    adScene = scene;
+}
+
+bool AdUnit::PrepareShow(const std::string& scene, const std::function<void()>& inEditor,
+                         const ADDelegate::DidFail& didFail, bool ready, const std::string& logName,
+                         const std::function<void()>& whenNotReady) {
+    if (AdPlatform::IsEditor()) {
+        if (inEditor) inEditor();
+        return false;
+    }
+    if (!platform::Reachability::IsReachable()) {
+        ADEventTracker::OnTriggeredFail(adFormat, requestCode, scene, std::string(kNoNetworkReason));
+        if (didFail) didFail(scene);
+        return false;
+    }
+    if (!ready) {
+        if (whenNotReady) whenNotReady();
+        sdk::QueltLog::Log(logName + " " + adInfo.adUnitId + " is not ready");
+        if (didFail) didFail(scene);
+        ADEventTracker::OnTriggeredFail(adFormat, requestCode, scene, std::string(kNotReadyReason));
+        return false;
+    }
+    return true;
+}
 
 void AdUnit::CallFail(const std::string& text) const {
     if (auto cb = onFail) cb(text);

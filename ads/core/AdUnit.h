@@ -23,6 +23,10 @@ public:
     AdUnit(const AdUnit&) = delete;
     AdUnit& operator=(const AdUnit&) = delete;
 
+    // Why a show did not start, as the tracker hears it.
+    static constexpr const char* kNoNetworkReason = "no network";
+    static constexpr const char* kNotReadyReason = "not ready";
+
     // Seconds before the reload after n failed loads in a row: 2, 4, 8, 16, 32, then 64.
     static double RetryDelaySeconds(int failures);
 
@@ -46,6 +50,19 @@ protected:
     double Score(const std::string& scene, bool ready, double readyScore);
     bool TakeLeftApp();
     void NewRequestCode();
+    // A show that starts: its callbacks and scene take the place of the show before's.
+    // Only a started show replaces them, so a late notice of an earlier show never
+    // reaches a caller whose own show did not start.
+    void StartShow(const std::string& scene, ADDelegate::DidReward didReward, ADDelegate::DidFail didFail,
+                   ADDelegate::DidHide didHide);
+    // The show steps every adapter takes before its network's: the editor's answer at
+    // once (`inEditor`: a video rewards, any other ad reports closed), then the refusals
+    // without network and without a ready ad, each told to this show's own caller and
+    // tracked. False when the show went no further; `whenNotReady` runs before a refusal
+    // for want of an ad (an interstitial's load).
+    bool PrepareShow(const std::string& scene, const std::function<void()>& inEditor,
+                     const ADDelegate::DidFail& didFail, bool ready, const std::string& logName,
+                     const std::function<void()>& whenNotReady = nullptr);
     // The caller's callbacks, skipped when not given.
     void CallFail(const std::string& text) const;
     void CallHide(const std::string& text) const;
@@ -55,6 +72,7 @@ protected:
     void QueueHide(const std::string& text) const;
     void QueueReward(const std::string& text) const;
     std::string SceneText() const { return adScene.value_or(std::string()); }
+
 
     ADDelegate::DidFail onFail;
     ADDelegate::DidHide onHide;

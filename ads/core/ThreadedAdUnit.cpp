@@ -24,7 +24,17 @@ void ThreadedAdUnit::BindUnit(const std::shared_ptr<ThrottleConfig>& config, con
 void ThreadedAdUnit::QueueRequest(bool interstitialLoading) {
     QueltLog::Log(networkName_ + " " + adFormat + " loading " + adInfo.adUnitId);
     SdkBeforeRequest();
+    if (interstitialLoading) isLoading = true;
     OnMainThread([this, interstitialLoading] { Request(interstitialLoading); });
+}
+
+bool ThreadedAdUnit::TakeClose() {
+    if (!closeOwed) {
+        QueltLog::Log(networkName_ + " " + adFormat + ": a close with no show open is ignored");
+        return false;
+    }
+    closeOwed = false;
+    return true;
 }
 
 void ThreadedAdUnit::Request(bool interstitialLoading) {

@@ -13,8 +13,6 @@ namespace ads {
 
 class ThreadedAdUnit : public AdUnit {
 public:
-    static constexpr const char* kNoNetworkReason = "no network";
-    static constexpr const char* kNotReadyReason = "not ready";
     static constexpr const char* kClosedWithoutRewardReason = "closed without reward";
     static constexpr const char* kLoadFailurePrefix = "load failed, code ";
     static constexpr const char* kLoadFailureSeparator = ": ";
@@ -41,6 +39,8 @@ protected:
     // Binds the unit: throttle and record over the config; the unit id is the format's.
     void BindUnit(const std::shared_ptr<ThrottleConfig>& config, const std::string& unitId);
     // Logs, readies and queues a request on the main thread.
+    // An interstitial counts as loading from this moment, so a second show before the
+    // request leaves does not ask again.
     void QueueRequest(bool interstitialLoading);
     void Request(bool interstitialLoading);
     // The shared steps of the notices.
@@ -53,10 +53,16 @@ protected:
     void TrackImpressionRevenue();
     std::string LoadFailureText(int code, const std::string& message) const;
 
+    // One close per show: whichever comes first of the SDK's close and a return to the
+    // app while the ad shows closes it; the other is logged and changes nothing. False
+    // when no show is open.
+    bool TakeClose();
+
     const std::string networkName_;
     const std::string revenueFormatLabel_;
     bool isLoading = false;
     bool isShowing = false;
+    bool closeOwed = false;  // a show started and has not closed or failed
 };
 
 }  // namespace ads

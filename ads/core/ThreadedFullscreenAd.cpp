@@ -2,7 +2,6 @@
 
 #include "ads/core/AdPlatform.h"
 #include "ads/tracking/ADEventTracker.h"
-#include "platform/services/Reachability.h"
 #include "sdk/events/Events.h"
 #include "sdk/log/QueltLog.h"
 
@@ -40,27 +39,18 @@ void ThreadedFullscreenAd<Interface>::OnPause(bool paused) {
 template <class Interface>
 void ThreadedFullscreenAd<Interface>::Show(const std::string& sceneType, ADDelegate::DidFail didFail,
                                            ADDelegate::DidHide didHide) {
-    onFail = std::move(didFail);
-    onHide = std::move(didHide);
-    adScene = sceneType;
-
-    if (AdPlatform::IsEditor()) {
-        CallHide(sceneType);
+    auto inEditor = [&] {
+        if (didHide) didHide(sceneType);
         QueltLog::Log(networkName_ + " " + adFormat + ": the editor reports the ad closed at once");
-        return;
-    }
-    if (!platform::Reachability::IsReachable()) {
-        ADEventTracker::OnTriggeredFail(adFormat, requestCode, adScene, std::string(kNoNetworkReason));
-        CallFail(SceneText());
-        return;
-    }
-    if (!IsReady()) {
+    };
+    auto loadUnlessLoading = [this] {
         if (!isLoading) LoadAd();
-        CallFail(SceneText());
-        ADEventTracker::OnTriggeredFail(adFormat, requestCode, adScene, std::string(kNotReadyReason));
+    };
+    if (!PrepareShow(sceneType, inEditor, didFail, IsReady(), networkName_ + " " + adFormat, loadUnlessLoading))
         return;
-    }
+    StartShow(sceneType, nullptr, std::move(didFail), std::move(didHide));
     SdkShow();
+    closeOwed = true;
     ADEventTracker::OnTriggeredSuccess(adFormat, requestCode, adScene);
     if (AdPlatform::IsAndroid()) leftApp = true;
 }
@@ -73,6 +63,7 @@ void ThreadedFullscreenAd<Interface>::HandleAdLoadFailed(int code, const std::st
 template <class Interface>
 void ThreadedFullscreenAd<Interface>::HandleAdDisplayFailed(int, const std::string& message) {
     QueltLog::Log(networkName_ + " " + adFormat + " failed to show: " + message);
+    closeOwed = false;
     ADEventTracker::OnShowFailure(adFormat, requestCode, adScene, message, networkName_);
     CallFail(SceneText());
     sdk::Events::OnAdShow(false);
@@ -81,6 +72,7 @@ void ThreadedFullscreenAd<Interface>::HandleAdDisplayFailed(int, const std::stri
 
 template <class Interface>
 void ThreadedFullscreenAd<Interface>::HandleAdHidden() {
+    if (!TakeClose()) return;
     QueltLog::Log(networkName_ + " " + adFormat + " closed");
     QueueHide(SceneText());
     CloseBooks([this] { LoadAd(); });

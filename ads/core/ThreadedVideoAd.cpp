@@ -4,7 +4,6 @@
 #include "ads/core/AdPlatform.h"
 #include "ads/tracking/ADEventTracker.h"
 #include "platform/services/KeyValueStore.h"
-#include "platform/services/Reachability.h"
 #include "sdk/analytics/Analytics.h"
 #include "sdk/events/Events.h"
 #include "sdk/log/QueltLog.h"
@@ -38,28 +37,17 @@ void ThreadedVideoAd::OnPause(bool paused) {
 
 void ThreadedVideoAd::Show(const std::string& sceneType, ADDelegate::DidReward didReward, ADDelegate::DidFail didFail,
                            ADDelegate::DidHide didHide) {
-    onReward = std::move(didReward);
-    onFail = std::move(didFail);
-    onHide = std::move(didHide);
-    adScene = sceneType;
-
-    if (AdPlatform::IsEditor()) {
-        CallReward(sceneType);
-        return;
-    }
-    if (!platform::Reachability::IsReachable()) {
-        ADEventTracker::OnTriggeredFail(adFormat, requestCode, adScene, std::string(kNoNetworkReason));
-        CallFail(SceneText());
-        return;
-    }
-    if (!IsReady()) {
-        QueltLog::Log(networkName_ + " reward video " + adInfo.adUnitId + " is not ready");
-        CallFail(SceneText());
-        ADEventTracker::OnTriggeredFail(adFormat, requestCode, adScene, std::string(kNotReadyReason));
-        return;
-    }
+    auto inEditor = [&] {
+        if (didReward) didReward(sceneType);
+    };
+    if (!PrepareShow(sceneType, inEditor, didFail, IsReady(), networkName_ + " reward video")) return;
+    StartShow(sceneType, std::move(didReward), std::move(didFail), std::move(didHide));
     ADEventTracker::OnTriggeredSuccess(adFormat, requestCode, adScene);
+    // A show starts owing nothing: a reward or a close left over from an earlier show
+    // would otherwise pay this one at once and then fail it at its close.
+    rewarded = dismissed = false;
     SdkShow();
+    closeOwed = true;
     if (AdPlatform::IsAndroid()) leftApp = true;
 }
 
@@ -72,6 +60,7 @@ void ThreadedVideoAd::HandleAdLoadFailed(int code, const std::string& message) {
 void ThreadedVideoAd::HandleAdDisplayed() { Impression(); }
 
 void ThreadedVideoAd::HandleAdDisplayFailed(int code, const std::string& message) {
+    closeOwed = false;
     LoadRewardedAd();
     QueltLog::Log(networkName_ + " reward video failed to show: " + std::to_string(code) + " " + message);
     ADEventTracker::OnShowFailure(adFormat, requestCode, adScene, message, networkName_);
@@ -95,6 +84,7 @@ void ThreadedVideoAd::HandleUserEarnedReward() {
 }
 
 void ThreadedVideoAd::HandleAdHidden() {
+    if (!TakeClose()) return;
     isShowing = false;
     QueltLog::Log(networkName_ + " reward video closed");
     CallHide(SceneText());

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "platform/core/Engine.h"
-#include "platform/core/Log.h"
+#include "sdk/log/QueltLog.h"
 #include "platform/media/Localization.h"
 
 namespace ads {
@@ -33,7 +33,7 @@ void TestAdView::Show(const platform::TestAd& ad, platform::TestAdPresenter::Clo
         wired_ = true;
         button->onClick.AddListener(platform::Delegate<>::Bind(this, &TestAdView::OnCloseClick));
     } else if (!button) {
-        platform::Log::Error("TestAdView has no close button; it ends only with its time");
+        sdk::QueltLog::LogError("TestAdView has no close button; it ends only with its time");
     }
     if (auto* t = Text_Network.get()) t->SetText(ad.network);
     if (auto* t = Text_Format.get()) t->SetText(ad.format);

@@ -7,7 +7,7 @@
 #include "platform/assets/AssetStore.h"
 #include "platform/assets/ComponentRegistry.h"
 #include "platform/core/Engine.h"
-#include "platform/core/Log.h"
+#include "sdk/log/QueltLog.h"
 
 namespace ads {
 
@@ -22,11 +22,11 @@ void ViewTestAdPresenter::Present(const platform::TestAd& ad, Closed closed) {
     else if (!platform::AssetStore::Of(root->engine()).Exists(address))
         missing = "no TestAdView template";
     if (missing) {
-        platform::Log::Error(std::string("test ad view cannot open (") + missing + "); the ad runs headless");
+        sdk::QueltLog::LogError(std::string("test ad view cannot open (") + missing + "); the ad runs headless");
         headless_.Present(ad, std::move(closed));
         return;
     }
-    platform::Log::Info("test ad: " + ad.network + " " + ad.format + " " + ad.unit + " shows for " +
+    sdk::QueltLog::Log("test ad: " + ad.network + " " + ad.format + " " + ad.unit + " shows for " +
                         std::to_string(ad.seconds) + " s");
     // Shared with the view's opening: the callback moves into the view once it shows.
     auto pending = std::make_shared<Closed>(std::move(closed));

@@ -4,7 +4,6 @@
 #include "ads/max/MaxCallbacks.h"
 #include "ads/core/AdPlatform.h"
 #include "ads/tracking/ADEventTracker.h"
-#include "platform/services/Reachability.h"
 #include "sdk/analytics/Analytics.h"
 #include "sdk/events/Events.h"
 #include "sdk/log/QueltLog.h"
@@ -50,26 +49,15 @@ bool MaxFullscreenAd<Interface>::IsReady() {
 template <class Interface>
 void MaxFullscreenAd<Interface>::Show(const std::string& sceneType, ADDelegate::DidFail didFail,
                                       ADDelegate::DidHide didHide) {
-    onFail = std::move(didFail);
-    onHide = std::move(didHide);
-    adScene = sceneType;
-
-    if (AdPlatform::IsEditor()) {
-        CallHide(sceneType);
+    auto inEditor = [&] {
+        if (didHide) didHide(sceneType);
         QueltLog::Log(std::string(Name()) + ": the editor reports the ad closed at once");
-        return;
-    }
-    if (!platform::Reachability::IsReachable()) {
-        ADEventTracker::OnTriggeredFail(adFormat, requestCode, adScene, std::string(kNoNetworkReason));
-        CallFail(SceneText());
-        return;
-    }
-    if (!IsReady()) {
+    };
+    auto loadUnlessLoading = [this] {
         if (!isLoading) LoadAd();
-        CallFail(SceneText());
-        ADEventTracker::OnTriggeredFail(adFormat, requestCode, adScene, std::string(kNotReadyReason));
-        return;
-    }
+    };
+    if (!PrepareShow(sceneType, inEditor, didFail, IsReady(), Name(), loadUnlessLoading)) return;
+    StartShow(sceneType, nullptr, std::move(didFail), std::move(didHide));
     MaxSdk::Current().ShowAd(format_, adInfo.adUnitId);
     ADEventTracker::OnTriggeredSuccess(adFormat, requestCode, adScene);
     if (AdPlatform::IsAndroid()) leftApp = true;

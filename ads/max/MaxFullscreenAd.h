@@ -16,8 +16,6 @@ template <class Interface>
 class MaxFullscreenAd : public Interface, public AdUnit {
 public:
     static constexpr const char* kImpressionAFEvent = "af_ad_view";
-    static constexpr const char* kNoNetworkReason = "no network";
-    static constexpr const char* kNotReadyReason = "not ready";
 
     void Init(std::shared_ptr<ThrottleConfig> config) override;
     bool IsReady() override;

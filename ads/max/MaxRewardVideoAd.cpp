@@ -5,7 +5,6 @@
 #include "ads/core/AdPlatform.h"
 #include "ads/tracking/ADEventTracker.h"
 #include "platform/services/KeyValueStore.h"
-#include "platform/services/Reachability.h"
 #include "sdk/analytics/Analytics.h"
 #include "sdk/events/Events.h"
 #include "sdk/log/QueltLog.h"
@@ -48,27 +47,12 @@ double MaxRewardVideoAd::GetBidValue(const std::string& scene) {
 
 void MaxRewardVideoAd::Show(const std::string& sceneType, ADDelegate::DidReward didReward, ADDelegate::DidFail didFail,
                             ADDelegate::DidHide didHide) {
-    onReward = std::move(didReward);
-    onFail = std::move(didFail);
-    onHide = std::move(didHide);
-    adScene = sceneType;
-
-    if (AdPlatform::IsEditor()) {
+    auto inEditor = [&] {
         QueltLog::Log("MAX reward video: the editor grants the reward at once");
-        CallReward(sceneType);
-        return;
-    }
-    if (!platform::Reachability::IsReachable()) {
-        ADEventTracker::OnTriggeredFail(adFormat, requestCode, adScene, std::string(kNoNetworkReason));
-        CallFail(SceneText());
-        return;
-    }
-    if (!IsReady()) {
-        QueltLog::Log("MAX reward video " + adInfo.adUnitId + " is not ready");
-        CallFail(SceneText());
-        ADEventTracker::OnTriggeredFail(adFormat, requestCode, adScene, std::string(kNotReadyReason));
-        return;
-    }
+        if (didReward) didReward(sceneType);
+    };
+    if (!PrepareShow(sceneType, inEditor, didFail, IsReady(), "MAX reward video")) return;
+    StartShow(sceneType, std::move(didReward), std::move(didFail), std::move(didHide));
     ADEventTracker::OnTriggeredSuccess(adFormat, requestCode, adScene);
     // A show starts with nothing owed: an ad closed early before this one leaves its
     // "dismissed" behind, which would otherwise pay this one at its reward and then fail it at its close.

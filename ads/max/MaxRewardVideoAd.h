@@ -19,8 +19,6 @@ public:
     static constexpr const char* kRewardCountKey = "max_reward_count";
     static constexpr const char* kImpressionAFEvent = "af_ad_view";
     static constexpr const char* kRewardAFEvent = "af_ad_rewarded";
-    static constexpr const char* kNoNetworkReason = "no network";
-    static constexpr const char* kNotReadyReason = "not ready";
     static constexpr const char* kClosedWithoutRewardReason = "closed without reward";
 
     MaxRewardVideoAd();

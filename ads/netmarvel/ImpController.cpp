@@ -4,18 +4,10 @@
 
 #include "ads/core/AdPlatform.h"
 #include "platform/core/Engine.h"
-#include "platform/core/Log.h"
+#include "sdk/log/QueltLog.h"
 #include "platform/vendors/NetMarvelJava.h"
 
 namespace ads {
-namespace {
-
-void CallAll(const std::vector<ImpController::Action>& actions) {
-    for (auto& a : actions)
-        if (a) a();
-}
-
-}  // namespace
 
 void ImpController::StartInit() {
     if (!AdPlatform::IsAndroid()) return;
@@ -27,7 +19,7 @@ void ImpController::StartInit() {
         platform::GameObject* object = engine ? engine->Find(objectName) : nullptr;
         ImpController* receiver = object ? object->GetComponent<ImpController>() : nullptr;
         if (!receiver) {
-            platform::Log::Warning("NetMarvel message " + method + " has no receiver named " + objectName);
+            sdk::QueltLog::LogWarning("NetMarvel message " + method + " has no receiver named " + objectName);
             return;
         }
         receiver->ReceiveMessage(method, argument);
@@ -52,7 +44,7 @@ void ImpController::ReceiveMessage(const std::string& method, const std::string&
     if (method == "TaskAdShowClick") return TaskAdShowClick();
     if (method == "TaskAdShowComplete") return TaskAdShowComplete();
     if (method == "TaskAdLoadClose") return TaskAdLoadClose();
-    platform::Log::Warning("NetMarvel message " + method + " is unknown");
+    sdk::QueltLog::LogWarning("NetMarvel message " + method + " is unknown");
 }
 
 void ImpController::TaskAdLoadSuccess(const std::string& offerJson) {
@@ -78,44 +70,66 @@ void ImpController::TaskAdLoadClose() {
 }
 
 void ImpController::InteractiveLoadSuccess(const std::string& placementId) {
-    platform::Log::Info("NM广告加载成功:" + placementId);
+    sdk::QueltLog::Log("NM广告加载成功:" + placementId);
 }
 
 void ImpController::InteractiveLoadFailure(const std::string& placementId) {
-    platform::Log::Info("NM广告加载失败:" + placementId);
+    sdk::QueltLog::Log("NM广告加载失败:" + placementId);
+}
+
+void ImpController::AddInteractiveOpen(const std::string& placementId, InteractiveOpen callbacks) {
+    if (auto earlier = TakeOpen(placementId, nullptr)) {
+        sdk::QueltLog::LogWarning("web ad " + placementId + " opens again before its last open ended; that one closes");
+        if (earlier->close) earlier->close();
+    }
+    interactiveOpens[placementId] = std::move(callbacks);
+}
+
+ImpController::InteractiveOpen* ImpController::OpenOf(const std::string& placementId, const char* what) {
+    auto it = interactiveOpens.find(placementId);
+    if (it != interactiveOpens.end()) return &it->second;
+    sdk::QueltLog::LogWarning(std::string("web ad ") + placementId + ": " + what + " with no open; dropped");
+    return nullptr;
+}
+
+std::optional<ImpController::InteractiveOpen> ImpController::TakeOpen(const std::string& placementId,
+                                                                      const char* what) {
+    auto it = interactiveOpens.find(placementId);
+    if (it == interactiveOpens.end()) {
+        if (what) sdk::QueltLog::LogWarning(std::string("web ad ") + placementId + ": " + what + " with no open; dropped");
+        return std::nullopt;
+    }
+    InteractiveOpen open = std::move(it->second);
+    interactiveOpens.erase(it);
+    return open;
 }
 
 void ImpController::InteractiveOpenSuccess(const std::string& placementId) {
-    platform::Log::Info("NM广告打开成功:" + placementId);
-    CallAll(std::vector<Action>(InteractiveOpenSuccessAc));
+    sdk::QueltLog::Log("NM广告打开成功:" + placementId);
+    if (InteractiveOpen* open = OpenOf(placementId, "open success"); open && open->openSuccess) {
+        Action success = open->openSuccess;
+        success();
+    }
 }
 
 void ImpController::InteractiveOpenFailure(const std::string& placementId) {
-    platform::Log::Info("NM广告打开失败：" + placementId);
-    // The ended open's callbacks are taken out first, so one that opens the next web ad
-    // keeps the callbacks it registers.
-    std::vector<Action> failed = std::move(InteractiveOpenFailureAc);
-    ClearInteractiveCallbacks();
-    CallAll(failed);
+    sdk::QueltLog::Log("NM广告打开失败：" + placementId);
+    if (auto open = TakeOpen(placementId, "open failure"); open && open->openFailure) open->openFailure();
 }
 
 void ImpController::InteractiveRewarded(const std::string& placementId) {
-    platform::Log::Info("NM广告奖励回调:" + placementId);
-    CallAll(std::vector<Action>(InteractiveRewardedAc));
+    sdk::QueltLog::Log("NM广告奖励回调:" + placementId);
+    InteractiveOpen* open = OpenOf(placementId, "reward");
+    if (!open) return;
+    // Paid once per open: a repeated notice finds nothing to pay.
+    Action reward = std::move(open->rewarded);
+    open->rewarded = nullptr;
+    if (reward) reward();
 }
 
 void ImpController::InteractiveClose(const std::string& placementId) {
-    platform::Log::Info("NM广告关闭:" + placementId);
-    std::vector<Action> closed = std::move(InteractiveCloseAc);
-    ClearInteractiveCallbacks();
-    CallAll(closed);
-}
-
-void ImpController::ClearInteractiveCallbacks() {
-    InteractiveOpenSuccessAc.clear();
-    InteractiveOpenFailureAc.clear();
-    InteractiveRewardedAc.clear();
-    InteractiveCloseAc.clear();
+    sdk::QueltLog::Log("NM广告关闭:" + placementId);
+    if (auto open = TakeOpen(placementId, "close"); open && open->close) open->close();
 }
 
 }  // namespace ads

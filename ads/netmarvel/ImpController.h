@@ -1,11 +1,14 @@
 #pragma once
 // The receiver of the Java side's messages, by name, on the main thread: the task-ad
 // notices (nothing in the system listens to them) and the interactive web ads' notices,
-// which reach the callbacks of the open calls made so far.
+// which reach the callbacks of the open of their placement. Each open holds one set of
+// callbacks until it closes or fails to open; a reward is paid at most once per open, and
+// one that comes after the close finds no open and is logged and dropped.
 
 #include <functional>
+#include <map>
+#include <optional>
 #include <string>
-#include <vector>
 
 #include "ads/netmarvel/BaseController.h"
 
@@ -38,10 +41,19 @@ public:
     ADDelegate::DidReward taskDidRewardDelegate;
     ADDelegate::DidHide taskDidHideDelegate;
 
-    std::vector<Action> InteractiveOpenSuccessAc;
-    std::vector<Action> InteractiveOpenFailureAc;
-    std::vector<Action> InteractiveRewardedAc;
-    std::vector<Action> InteractiveCloseAc;
+    // The callbacks of one open of an interactive web ad.
+    struct InteractiveOpen {
+        Action openSuccess;
+        Action openFailure;
+        Action rewarded;
+        Action close;
+    };
+    // The open of each placement that has not closed or failed yet.
+    std::map<std::string, InteractiveOpen> interactiveOpens;
+
+    // An open's callbacks. An earlier open of the placement that never ended is closed
+    // (without a reward) first, so its caller is not left waiting.
+    void AddInteractiveOpen(const std::string& placementId, InteractiveOpen callbacks);
 
     void StartInit();
 
@@ -63,7 +75,11 @@ public:
     void InteractiveClose(const std::string& placementId);
 
 private:
-    void ClearInteractiveCallbacks();
+    // The open of the placement; none (logged) when there is none.
+    InteractiveOpen* OpenOf(const std::string& placementId, const char* what);
+    // Takes the open out before its callback runs, so one that opens the next web ad
+    // keeps the callbacks it registers.
+    std::optional<InteractiveOpen> TakeOpen(const std::string& placementId, const char* what);
 };
 
 }  // namespace ads

@@ -2,7 +2,7 @@
 
 #include "ads/core/AdPlatform.h"
 #include "ads/netmarvel/NetAdListener.h"
-#include "platform/core/Log.h"
+#include "sdk/log/QueltLog.h"
 
 namespace ads {
 
@@ -10,12 +10,12 @@ NetMarvelJavaAdWrapper::NetMarvelJavaAdWrapper(const char* javaClass, const std:
                                                std::weak_ptr<AdInteractionListener> listener)
     : placementId_(placementId) {
     if (!AdPlatform::IsAndroid()) {
-        platform::Log::Info(std::string("NetMarvel adapter ") + javaClass + " exists only on Android");
+        sdk::QueltLog::Log(std::string("NetMarvel adapter ") + javaClass + " exists only on Android");
         return;
     }
     androidJavaObject = platform::NetMarvelJava::Current().NewAdapter(javaClass, placementId);
     if (!androidJavaObject) {
-        platform::Log::Error(std::string("NetMarvel adapter class ") + javaClass + " was not found");
+        sdk::QueltLog::LogError(std::string("NetMarvel adapter class ") + javaClass + " was not found");
         return;
     }
     androidJavaObject->setListener(std::make_shared<NetAdListener>(std::move(listener)));
@@ -23,12 +23,12 @@ NetMarvelJavaAdWrapper::NetMarvelJavaAdWrapper(const char* javaClass, const std:
 
 void NetMarvelJavaAdWrapper::Load() {
     if (androidJavaObject) androidJavaObject->load();
-    else platform::Log::Info("NetMarvel load of " + placementId_ + " skipped: no Java adapter");
+    else sdk::QueltLog::Log("NetMarvel load of " + placementId_ + " skipped: no Java adapter");
 }
 
 void NetMarvelJavaAdWrapper::Show() {
     if (androidJavaObject) androidJavaObject->show();
-    else platform::Log::Info("NetMarvel show of " + placementId_ + " skipped: no Java adapter");
+    else sdk::QueltLog::Log("NetMarvel show of " + placementId_ + " skipped: no Java adapter");
 }
 
 bool NetMarvelJavaAdWrapper::IsReady() { return androidJavaObject && androidJavaObject->isReady(); }

@@ -1,21 +1,25 @@
 #include "ads/netmarvel/SdkMgr.h"
 
 #include <cstdint>
+#include <exception>
 
 #include "ads/core/AdPlatform.h"
 #include "ads/netmarvel/ImpController.h"
 #include "platform/core/Engine.h"
-#include "platform/core/Log.h"
+#include "sdk/log/QueltLog.h"
 #include "platform/vendors/NetMarvelJava.h"
 
 namespace ads {
 
-using platform::Log;
+using sdk::QueltLog;
 using platform::NetMarvelJava;
 
 std::int64_t SdkMgr::DelayMillis(int rewardDelay) {
-    const auto product = static_cast<std::uint32_t>(rewardDelay) * 1000u;
-    return static_cast<std::int64_t>(static_cast<std::int32_t>(product));
+    if (rewardDelay < 0) {
+        QueltLog::LogError("web-ad reward delay " + std::to_string(rewardDelay) + " is negative; taken as 0");
+        return 0;
+    }
+    return static_cast<std::int64_t>(rewardDelay) * 1000;
 }
 
 bool SdkMgr::JavaReady() {
@@ -24,13 +28,13 @@ bool SdkMgr::JavaReady() {
     return controller && controller->AndroidAdUtils;
 }
 
-void SdkMgr::Start() { Log::Info("SDK begin init"); }
+void SdkMgr::Start() { QueltLog::Log("SDK begin init"); }
 
 void SdkMgr::Init(const std::string& appId) {
     if (_isInitialized) return;
     auto* engine = platform::Engine::TryCurrent();
     if (!engine) {
-        Log::Error("NetMarvel bridge: no engine to start in");
+        QueltLog::LogError("NetMarvel bridge: no engine to start in");
         return;
     }
     if (!engine->Find(kObjectName)) {
@@ -44,33 +48,33 @@ void SdkMgr::Init(const std::string& appId) {
 }
 
 void SdkMgr::InitSDK(const std::string& appId) {
-    Log::Info("InitSDK:" + appId);
+    QueltLog::Log("InitSDK:" + appId);
     if (JavaReady()) NetMarvelJava::Current().init(appId);
 }
 
 void SdkMgr::SetAdDebug(bool adDebug) {
-    Log::Info(std::string("SetAdDebug:") + (adDebug ? "True" : "False"));
+    QueltLog::Log(std::string("SetAdDebug:") + (adDebug ? "True" : "False"));
     if (JavaReady()) NetMarvelJava::Current().setAdDebug(adDebug);
 }
 
 void SdkMgr::SetLogDebug(bool logDebug) {
-    Log::Info(std::string("SetLogDebug:") + (logDebug ? "True" : "False"));
+    QueltLog::Log(std::string("SetLogDebug:") + (logDebug ? "True" : "False"));
     if (JavaReady()) NetMarvelJava::Current().setLogDebug(logDebug);
 }
 
 void SdkMgr::LoadInteractive(const std::string& placementId, int rewardDelay) {
-    Log::Info("LoadInteractive:" + placementId + "-" + std::to_string(rewardDelay));
+    QueltLog::Log("LoadInteractive:" + placementId + "-" + std::to_string(rewardDelay));
     if (JavaReady()) NetMarvelJava::Current().loadInteractive(placementId, DelayMillis(rewardDelay));
 }
 
 bool SdkMgr::IsInteractiveReady(const std::string& placementId, int rewardDelay) {
-    Log::Info("IsInteractiveReady:" + placementId + "-" + std::to_string(rewardDelay));
+    QueltLog::Log("IsInteractiveReady:" + placementId + "-" + std::to_string(rewardDelay));
     if (!JavaReady()) return false;
     return NetMarvelJava::Current().isInteractiveReady(placementId, DelayMillis(rewardDelay));
 }
 
 void SdkMgr::ReloadInteractive(const std::string& placementId, int rewardDelay) {
-    Log::Info("ReloadInteractive:" + placementId + "-" + std::to_string(rewardDelay));
+    QueltLog::Log("ReloadInteractive:" + placementId + "-" + std::to_string(rewardDelay));
     if (!IsInteractiveReady(placementId, rewardDelay)) LoadInteractive(placementId, rewardDelay);
 }
 
@@ -79,15 +83,25 @@ void SdkMgr::OpenInteractive(const std::string& placementId, double rewardAmount
                              const std::string& dialogTitle, const std::string& dialogContent,
                              const std::string& dialogButton, Action openSuccessCb, Action openFailCb, Action close,
                              Action reward) {
-    Log::Info("OpenInteractive:" + placementId + "-" + std::to_string(rewardDelay));
-    if (!JavaReady()) return;  // no callback will ever come
-    NetMarvelJava::Current().openInteractive(placementId, static_cast<float>(rewardAmount), DelayMillis(rewardDelay),
-                                             rewardUnit, rewardTitle, dialogTitle, dialogContent, dialogButton);
+    QueltLog::Log("OpenInteractive:" + placementId + "-" + std::to_string(rewardDelay));
+    if (!JavaReady()) {
+        // No Java side will ever answer: the open fails now.
+        QueltLog::LogWarning("web ad " + placementId + " cannot open: no Java side");
+        if (openFailCb) openFailCb();
+        return;
+    }
+    // Registered before the call, so an answer the Java side gives at once finds them.
     ImpController* controller = ImpController::Instance();
-    if (openSuccessCb) controller->InteractiveOpenSuccessAc.push_back(std::move(openSuccessCb));
-    if (openFailCb) controller->InteractiveOpenFailureAc.push_back(std::move(openFailCb));
-    if (close) controller->InteractiveCloseAc.push_back(std::move(close));
-    if (reward) controller->InteractiveRewardedAc.push_back(std::move(reward));
+    controller->AddInteractiveOpen(
+        placementId, {std::move(openSuccessCb), std::move(openFailCb), std::move(reward), std::move(close)});
+    try {
+        NetMarvelJava::Current().openInteractive(placementId, static_cast<float>(rewardAmount),
+                                                 DelayMillis(rewardDelay), rewardUnit, rewardTitle, dialogTitle,
+                                                 dialogContent, dialogButton);
+    } catch (const std::exception& e) {
+        QueltLog::LogError("web ad " + placementId + " failed to open on the Java side: " + e.what());
+        controller->InteractiveOpenFailure(placementId);
+    }
 }
 
 }  // namespace ads

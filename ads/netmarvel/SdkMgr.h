@@ -24,15 +24,16 @@ public:
     static void LoadInteractive(const std::string& placementId, int rewardDelay);
     static bool IsInteractiveReady(const std::string& placementId, int rewardDelay);
     static void ReloadInteractive(const std::string& placementId, int rewardDelay);
-    // The callbacks join those of earlier opens until a close or an open failure.
+    // One set of callbacks per open, until its close or its open failure; without a Java
+    // side the open fails at once (openFailCb), so a caller never waits in vain.
     static void OpenInteractive(const std::string& placementId, double rewardAmount, int rewardDelay,
                                 const std::string& rewardUnit, const std::string& rewardTitle,
                                 const std::string& dialogTitle, const std::string& dialogContent,
                                 const std::string& dialogButton, Action openSuccessCb, Action openFailCb, Action close,
                                 Action reward);
 
-    // rewardDelay in seconds as the Java side takes it: milliseconds, formed in 32-bit
-    // arithmetic (wrapping as the Java side's callers always have), then widened.
+    // rewardDelay in seconds as the Java side takes it: milliseconds in a Java long,
+    // formed in 64 bits so that no delay wraps; a negative delay is taken as 0.
     static std::int64_t DelayMillis(int rewardDelay);
 
     static bool isInitialized() { return _isInitialized; }

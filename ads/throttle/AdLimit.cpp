@@ -1,7 +1,7 @@
 #include "ads/throttle/AdLimit.h"
 
 #include "ads/waterfall/WaterFallH5Helper.h"
-#include "platform/core/Log.h"
+#include "sdk/log/QueltLog.h"
 #include "sdk/crypto/StringCategory.h"
 #include "sdk/time/ServerTimeMgr.h"
 
@@ -16,7 +16,7 @@ void SetRangeStr(AdLimit& limit, const std::string& text) {
         std::string part = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
         std::vector<int> numbers = sdk::StringCategory::SplitToIntArray(part, '#');
         if (numbers.size() < 2) {
-            platform::Log::Warning("web-ad hours \"" + part + "\" are not a start and an end; skipped");
+            sdk::QueltLog::LogWarning("web-ad hours \"" + part + "\" are not a start and an end; skipped");
         } else {
             ranges.emplace_back(numbers[0], numbers[1]);
         }
@@ -30,7 +30,7 @@ bool MatchesCountry(const AdLimit& limit, int id, const std::string& userCountry
     if (limit.country.empty() ||
         WaterFallH5Helper::LowerCase(limit.country) == WaterFallH5Helper::LowerCase(userCountry))
         return true;
-    platform::Log::Info("web ad " + std::to_string(id) + ": user country " + userCountry + " is not " + limit.country);
+    sdk::QueltLog::Log("web ad " + std::to_string(id) + ": user country " + userCountry + " is not " + limit.country);
     return false;
 }
 
@@ -42,13 +42,13 @@ bool IsWithinLimits(const AdLimit& limit, int id) {
 
     const int daily = WaterFallH5Helper::GetDailyOpenCount(id);
     if (dailyH5Limit != kNoH5Limit && daily >= dailyH5Limit) {
-        platform::Log::Info("web ad " + std::to_string(id) + " opened " + std::to_string(daily) +
+        sdk::QueltLog::Log("web ad " + std::to_string(id) + " opened " + std::to_string(daily) +
                             " times today, limit " + std::to_string(dailyH5Limit));
         return false;
     }
     const int total = WaterFallH5Helper::GetTotalOpenCount(id);
     if (lifeTimeH5Limit != kNoH5Limit && total >= lifeTimeH5Limit) {
-        platform::Log::Info("web ad " + std::to_string(id) + " opened " + std::to_string(daily) +
+        sdk::QueltLog::Log("web ad " + std::to_string(id) + " opened " + std::to_string(daily) +
                             " times today and reached its lifetime limit " + std::to_string(lifeTimeH5Limit));
         return false;
     }
@@ -57,7 +57,7 @@ bool IsWithinLimits(const AdLimit& limit, int id) {
     const int hour = sdk::ServerTimeMgr::GetRealDateTime().Hour();
     for (auto& [from, to] : *hourRanges)
         if (from <= hour && hour < to) return true;
-    platform::Log::Info("web ad " + std::to_string(id) + " (" + std::to_string(daily) +
+    sdk::QueltLog::Log("web ad " + std::to_string(id) + " (" + std::to_string(daily) +
                         " opens today) is closed at this hour; open hours " + nlohmann::json(*hourRanges).dump());
     return false;
 }

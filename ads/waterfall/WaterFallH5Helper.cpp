@@ -6,7 +6,7 @@
 
 #include "ads/core/AdUser.h"
 #include "ads/waterfall/WaterfallH5Manager.h"
-#include "platform/core/Log.h"
+#include "sdk/log/QueltLog.h"
 #include "platform/services/KeyValueStore.h"
 #include "sdk/core/QueltSDK.h"
 #include "sdk/device/QueltDeviceMgr.h"
@@ -14,7 +14,7 @@
 
 namespace ads {
 
-using platform::Log;
+using sdk::QueltLog;
 
 namespace {
 
@@ -63,7 +63,7 @@ int WaterFallH5Helper::TodayCount(const std::string& key, const char* what) {
         const char* last = text.data() + text.size();
         auto [ptr, ec] = std::from_chars(first, last, value);
         if (ec == std::errc() && ptr == last) return value;
-        Log::Error(std::string("stored web-ad ") + what + " " + key + " does not read: \"" + text + "\"; taken as 0");
+        sdk::QueltLog::LogError(std::string("stored web-ad ") + what + " " + key + " does not read: \"" + text + "\"; taken as 0");
         return 0;
     }
     store.SetString(key, DatedText(0));
@@ -101,9 +101,9 @@ const std::vector<UrlsOrderConfig>* WaterFallH5Helper::GetUrlsOrder(const std::s
                 found = &s;
                 break;
             }
-    Log::Info("web-ad placement " + scene + ": " + (found ? nlohmann::json(*found).dump() : std::string("null")));
+    sdk::QueltLog::Log("web-ad placement " + scene + ": " + (found ? nlohmann::json(*found).dump() : std::string("null")));
     if (!found) {
-        Log::Error("web-ad placement " + scene + " is not configured");
+        sdk::QueltLog::LogError("web-ad placement " + scene + " is not configured");
         return nullptr;
     }
     return &found->urlsOrder;
@@ -127,7 +127,7 @@ const H5UrlConfig* WaterFallH5Helper::FindUrlById(int id) {
 
 bool WaterFallH5Helper::IsUrlAvailable(const H5UrlConfig& entry) {
     if (sdk::QueltDeviceMgr::gaid().value_or("").empty() && entry.closeWithoutGAID) {
-        Log::Info("web ad " + std::to_string(entry.id) + " needs an advertising id");
+        sdk::QueltLog::Log("web ad " + std::to_string(entry.id) + " needs an advertising id");
         return false;
     }
     const std::string country = AdUser::Country();
@@ -139,21 +139,21 @@ bool WaterFallH5Helper::IsUrlAvailable(const H5UrlConfig& entry) {
 const H5UrlConfig* WaterFallH5Helper::PickUrl(const std::string& scene, bool peek) {
     const auto* orders = GetUrlsOrder(scene);
     if (!orders) {
-        Log::Error("no web ad for placement " + scene);
+        sdk::QueltLog::LogError("no web ad for placement " + scene);
         return nullptr;
     }
     const std::string country = AdUser::Country();
-    Log::Info("web-ad country: " + country);
+    sdk::QueltLog::Log("web-ad country: " + country);
     const UrlsOrderConfig* order = FindOrderForCountry(*orders, country);
     if (!order) {
-        Log::Info("web-ad placement " + scene + " has no order for " + country);
+        sdk::QueltLog::Log("web-ad placement " + scene + " has no order for " + country);
         return nullptr;
     }
     const std::vector<int>& ids = order->sortOrder;
-    Log::Info("web-ad order: " + nlohmann::json(ids).dump());
+    sdk::QueltLog::Log("web-ad order: " + nlohmann::json(ids).dump());
     const int cursor = GetSceneCursor(scene);
     if (ids.empty()) {
-        Log::Info("web-ad order of " + scene + " is empty");
+        sdk::QueltLog::Log("web-ad order of " + scene + " is empty");
         return nullptr;
     }
     const int count = static_cast<int>(ids.size());
@@ -163,11 +163,11 @@ const H5UrlConfig* WaterFallH5Helper::PickUrl(const std::string& scene, bool pee
         c = c + 1 < count ? c + 1 : 0;
         if (entry && IsUrlAvailable(*entry)) {
             if (!peek) SetSceneCursor(scene, c);
-            Log::Info("web-ad placement " + scene + " takes " + std::to_string(entry->id) + " " + entry->friendlyName);
+            sdk::QueltLog::Log("web-ad placement " + scene + " takes " + std::to_string(entry->id) + " " + entry->friendlyName);
             return entry;
         }
     }
-    Log::Info("web-ad placement " + scene + " has no address available");
+    sdk::QueltLog::Log("web-ad placement " + scene + " has no address available");
     return nullptr;
 }
 

@@ -29,6 +29,11 @@ struct AdScene {
     std::vector<UrlsOrderConfig> urlsOrder;
 };
 
+// A tracking record of the waterfall's; it carries one number that nothing reads yet.
+struct H5AnalyticsTrackDef {
+    int TempInt = 0;
+};
+
 struct WaterfallH5Config {
     std::vector<H5UrlConfig> urls;
     std::vector<H5TxtConfig> txt;

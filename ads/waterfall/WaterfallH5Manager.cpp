@@ -6,7 +6,7 @@
 #include "ads/netmarvel/SdkMgr.h"
 #include "ads/waterfall/WaterFallH5Helper.h"
 #include "platform/core/Engine.h"
-#include "platform/core/Log.h"
+#include "sdk/log/QueltLog.h"
 #include "platform/services/KeyValueStore.h"
 #include "sdk/analytics/Analytics.h"
 #include "sdk/config/QueltConfig.h"
@@ -16,7 +16,7 @@
 
 namespace ads {
 
-using platform::Log;
+using sdk::QueltLog;
 
 namespace {
 
@@ -49,55 +49,55 @@ void WaterfallH5Manager::SetH5AdCount(int count) { platform::KeyValueStore::Defa
 void WaterfallH5Manager::Init() {
     if (sdk::QueltConfig::NetMarvelKey().empty()) return;
     openTimes.clear();
-    Log::Info("web-ad waterfall starting");
+    QueltLog::Log("web-ad waterfall starting");
     if (!LoadConfig()) return;
     PreloadAll();
     if (!SelectText()) return;
     initialized = true;
-    Log::Info("web-ad waterfall ready");
+    QueltLog::Log("web-ad waterfall ready");
 }
 
 bool WaterfallH5Manager::LoadConfig() {
-    Log::Info("web-ad waterfall loading its configuration");
+    QueltLog::Log("web-ad waterfall loading its configuration");
     auto text = sdk::QueltSDK::Instance().GetExtraJson(kConfigModule);
     if (!text || text->empty()) {
-        Log::Error(std::string("web-ad waterfall: no configuration module ") + kConfigModule);
+        QueltLog::LogError(std::string("web-ad waterfall: no configuration module ") + kConfigModule);
         return false;
     }
     try {
         config = nlohmann::json::parse(*text).get<WaterfallH5Config>();
     } catch (const std::exception& e) {
-        Log::Error(std::string("web-ad waterfall: the configuration does not read: ") + e.what());
+        QueltLog::LogError(std::string("web-ad waterfall: the configuration does not read: ") + e.what());
         config.reset();
         return false;
     }
-    Log::Info("web-ad waterfall configuration: " + nlohmann::json(*config).dump());
+    QueltLog::Log("web-ad waterfall configuration: " + nlohmann::json(*config).dump());
     return true;
 }
 
 void WaterfallH5Manager::PreloadAll() {
-    Log::Info("web-ad waterfall preloading");
+    QueltLog::Log("web-ad waterfall preloading");
     for (auto& url : config->urls) SdkMgr::LoadInteractive(url.placementId, url.rewardDelay);
-    Log::Info("web-ad waterfall preloads requested");
+    QueltLog::Log("web-ad waterfall preloads requested");
 }
 
 bool WaterfallH5Manager::SelectText() {
     const std::string language = WaterFallH5Helper::LowerCase(WaterFallH5Helper::GetDeviceLanguage());
-    Log::Info("web-ad device language: " + language);
+    QueltLog::Log("web-ad device language: " + language);
     for (auto& t : config->txt)
         if (WaterFallH5Helper::ListHasCode(t.code, language)) {
             defaultText = t;
             return true;
         }
     const std::string country = WaterFallH5Helper::LowerCase(AdUser::Country());
-    Log::Info("web-ad user country: " + country);
+    QueltLog::Log("web-ad user country: " + country);
     for (auto& t : config->txt)
         if (WaterFallH5Helper::ListHasCode(t.code, country)) {
             defaultText = t;
             return true;
         }
     if (config->txt.empty()) {
-        Log::Error("web-ad waterfall: no dialog texts");
+        QueltLog::LogError("web-ad waterfall: no dialog texts");
         return false;
     }
     defaultText = config->txt.front();
@@ -113,12 +113,14 @@ std::optional<H5UrlConfig> WaterfallH5Manager::GetNextUrl(const std::string& sce
 void WaterfallH5Manager::Show(const std::string& scene, Action openFail, Action close, Action reward,
                               const std::string& realScene, const H5TxtConfig* texts) {
     if (!initialized) {
-        Log::Error("web-ad waterfall is not started; " + scene + " shows nothing");
+        // The caller hears of it, so a bubble or a claim does not wait for an ad that never comes.
+        QueltLog::LogError("web-ad waterfall is not started; " + scene + " fails to open");
+        if (openFail) openFail();
         return;
     }
     const H5UrlConfig* picked = WaterFallH5Helper::PickUrl(scene, false);
     if (!picked) {
-        Log::Info("no web ad for " + scene + "; a reward video stands in");
+        QueltLog::Log("no web ad for " + scene + "; a reward video stands in");
         Ad::ShowVideo(
             scene,
             [reward, close] {
@@ -129,7 +131,7 @@ void WaterfallH5Manager::Show(const std::string& scene, Action openFail, Action 
         return;
     }
     const H5UrlConfig entry = *picked;
-    Log::Info("web ad opens: " + nlohmann::json(entry).dump());
+    QueltLog::Log("web ad opens: " + nlohmann::json(entry).dump());
 
     const std::string guid = sdk::Utils::getuuId();
     openTimes[guid] = RealSeconds();
@@ -137,6 +139,7 @@ void WaterfallH5Manager::Show(const std::string& scene, Action openFail, Action 
     WaterFallH5Helper::AddTotalOpen(entry.id);
 
     if (AdPlatform::IsEditor()) {
+        openTimes.erase(guid);
         if (reward) reward();
         if (close) close();
         return;
@@ -166,10 +169,11 @@ void WaterfallH5Manager::Show(const std::string& scene, Action openFail, Action 
             sdk::Events::OnAdShow(true);
             sdk::Analytics::Track(kOpenSuccessEvent, pairs());
         },
-        [pairs, openFail] {
+        [this, alive, pairs, openFail, guid] {
             sdk::Events::OnAdShow(false);
             if (openFail) openFail();
             sdk::Analytics::Track(kOpenFailEvent, pairs());
+            if (!alive.expired()) openTimes.erase(guid);
         },
         [this, alive, pairs, close, guid, entry] {
             if (close) close();

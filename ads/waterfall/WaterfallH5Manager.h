@@ -12,6 +12,7 @@
 #include <string>
 
 #include "ads/waterfall/WaterfallH5Config.h"
+#include "framework/config/ModuleReader.h"
 #include "sdk/ads/AdMediation.h"
 
 namespace ads {
@@ -20,7 +21,7 @@ class WaterfallH5Manager : public sdk::WebAdWaterfall {
 public:
     using Action = sdk::WebAdWaterfall::Action;
 
-    static constexpr const char* kConfigModule = "h5Waterfall";
+    static constexpr const char* kConfigModule = framework::module_names::H5Waterfall;
     static constexpr const char* kH5AdCountKey = "H5_AD_COUNT";
     static constexpr const char* kAdIdSeparator = "#";
     // Analytics events and their keys.

@@ -24,6 +24,7 @@ inline constexpr const char* Currency = "currency";
 inline constexpr const char* Withdraw = "withdraw";
 inline constexpr const char* H5Control = "h5Control";
 inline constexpr const char* H5LowPrice = "lowPrice";  // a member of h5Control
+inline constexpr const char* H5Waterfall = "h5Waterfall";  // read by the ad layer's web-ad waterfall
 }  // namespace module_names
 
 // The JSON text of a module by name; none when the configuration holds no such module.

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/core/AssetDirectory.h"
 #include "platform/core/Log.h"
 
 namespace platform {
@@ -56,7 +57,7 @@ std::shared_ptr<Sprite> SpriteFromJson(const std::string& fallbackName, const nl
 
 }  // namespace
 
-AssetStore::AssetStore(Engine& engine) : engine_(engine), root_(TT_ASSET_DIR) {
+AssetStore::AssetStore(Engine& engine) : engine_(engine), root_(AssetDirectory::Get()) {
     hook_ = engine_.AddFrameHook(FramePhase::MainThreadActions, [this] { CompletePending(); });
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The asset store of an engine. Assets live in files under the asset root
-// (TT_ASSET_DIR unless set), found by address, which is the file's name without
+// (the program's asset folder, platform/core/AssetDirectory.h, unless set), found by address, which is the file's name without
 // folder and extension:
 //   templates/**/<address>.json   Template
 //   text/**/<address>.txt         TextAsset

@@ -5,11 +5,12 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "platform/core/AssetDirectory.h"
 #include "platform/core/Log.h"
 
 namespace platform::media {
 
-std::string Localization::TableDirectory() { return std::string(TT_ASSET_DIR) + "/localization"; }
+std::string Localization::TableDirectory() { return (AssetDirectory::Get() / "localization").string(); }
 
 bool Localization::LoadJson(std::string_view json, std::string language, std::string_view source) {
     nlohmann::json doc = nlohmann::json::parse(json, nullptr, false);

@@ -169,6 +169,22 @@ void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
     SetSizeDelta(d);
 }
 
+void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float size) {
+    const bool vertical = edge == Edge::Top || edge == Edge::Bottom;
+    const bool farEdge = edge == Edge::Top || edge == Edge::Right;
+    const float at = farEdge ? 1.0f : 0.0f;
+    auto along = [vertical](Vector2& v) -> float& { return vertical ? v.y : v.x; };
+    Vector2 min = anchorMin_, max = anchorMax_, delta = sizeDelta_, pivot = pivot_;
+    along(min) = at;
+    along(max) = at;
+    SetAnchors(min, max);
+    along(delta) = size;
+    SetSizeDelta(delta);
+    Vector2 position = anchoredPosition();
+    along(position) = farEdge ? -inset - size * (1 - along(pivot)) : inset + size * along(pivot);
+    SetAnchoredPosition(position);
+}
+
 Rect RectTransform::rect() const {
     Rect p = ParentRect();
     float w = p.width * (anchorMax_.x - anchorMin_.x) + sizeDelta_.x;

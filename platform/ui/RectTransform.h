@@ -22,6 +22,7 @@ namespace platform::ui {
 class RectTransform : public Transform {
   public:
     enum class Axis { Horizontal, Vertical };
+    enum class Edge { Left, Right, Top, Bottom };
 
     // The object's rectangle transform. An object that has a plain transform gets
     // a rectangle transform in its place, with the same pose.
@@ -48,6 +49,9 @@ class RectTransform : public Transform {
     void SetOffsetMax(Vector2 v);
     // Makes the size along one axis `size`, keeping the anchors.
     void SetSizeWithCurrentAnchors(Axis axis, float size);
+    // Pins the box to one edge of its parent: both anchors of that axis on the edge, the
+    // size along it `size`, and the box `inset` in from the edge.
+    void SetInsetAndSizeFromParentEdge(Edge edge, float inset, float size);
 
     // The box in local coordinates: its corner is -pivot x size.
     Rect rect() const;

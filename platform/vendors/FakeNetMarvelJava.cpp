@@ -2,12 +2,18 @@
 
 #include <cstdlib>
 #include <sstream>
+#include <stdexcept>
 
 namespace platform {
 
 struct FakeNetMarvelAd::Recorder {
     std::mutex mutex;
     std::vector<std::string> calls;
+    bool callsThrow = false;  // under mutex
+    void ThrowIfAsked(const std::string& call) {
+        std::lock_guard lock(mutex);
+        if (callsThrow) throw std::runtime_error("java.lang.IllegalStateException in " + call);
+    }
     VendorThread thread{"fake-netmarvel-java"};
     void Record(std::string call) {
         std::lock_guard lock(mutex);
@@ -73,6 +79,7 @@ void FakeNetMarvelAd::setListener(std::shared_ptr<NetMarvelAdListener> listener)
 
 void FakeNetMarvelAd::load() {
     recorder_->Record(placementId_ + ".load()");
+    recorder_->ThrowIfAsked(placementId_ + ".load()");
     VendorReply reply = VendorReply::Never();
     {
         std::lock_guard lock(mutex_);
@@ -180,6 +187,12 @@ void FakeNetMarvelJava::openInteractive(const std::string& placementId, float re
     recorder_->Record("openInteractive(" + placementId + "," + amount.str() + "," + std::to_string(rewardDelayMillis) +
                       "," + rewardUnit + "," + rewardTitle + "," + dialogTitle + "," + dialogContent + "," +
                       dialogButton + ")");
+    recorder_->ThrowIfAsked("openInteractive(" + placementId + ")");
+}
+
+void FakeNetMarvelJava::SetCallsThrow(bool on) {
+    std::lock_guard lock(recorder_->mutex);
+    recorder_->callsThrow = on;
 }
 
 std::shared_ptr<NetMarvelJavaAd> FakeNetMarvelJava::NewAdapter(const std::string& javaClass,

@@ -4,7 +4,8 @@
 // keeps readiness as the test sets it, answers adapter loads as scripted (a result's
 // value is the eCPM; a failure's is the message; delay; never) on its Java thread, and
 // lets a test send receiver messages (delivered on the main thread) and raise listener
-// calls itself, on any thread and as often as it likes.
+// calls itself, on any thread and as often as it likes. In its throwing mode every adapter
+// load (the request) and every open throws, as a Java exception reaches the bridge.
 
 #include <deque>
 #include <map>
@@ -71,6 +72,8 @@ public:
     // Off: no class handle can be had (as off the phone).
     void SetClassesAvailable(bool available) { classesAvailable_ = available; }
     void SetInteractiveReady(const std::string& placementId, bool ready);
+    // On: adapter loads and interactive opens throw std::runtime_error.
+    void SetCallsThrow(bool on);
     // A message of the Java side to the receiver object, delivered on the main thread.
     void SendToReceiver(const std::string& method, const std::string& argument) { SendMessage(method, argument); }
 

@@ -31,6 +31,11 @@ public:
     virtual std::string Mac() = 0;
     virtual std::string UserAgent() = 0;
     virtual std::string VersionCode() = 0;
+    // The device locale's language code ("pt" on a Brazilian phone), the device's model
+    // and its maker.
+    virtual std::string LocaleLanguage() = 0;
+    virtual std::string DeviceModel() = 0;
+    virtual std::string Brand() = 0;
 
     virtual bool IsIpad() = 0;
     virtual bool IsVpn() = 0;
@@ -60,11 +65,22 @@ private:
     std::function<void(const std::string&)> uniqueIdHandler_;
 };
 
-// A desktop machine: fixed facts, no toasts, mail or store, and a unique id answered at
-// once from a value kept for the life of the process.
+// A desktop machine: the language of its locale, its system and processor as model and
+// maker, fixed facts otherwise, no toasts, mail or store. Its unique id is made once per
+// bridge from the system's entropy and answered at once; the SDK stores it, so an
+// installation keeps its id and two installations get two.
 class DesktopDeviceBridge : public JavaDeviceBridge {
 public:
+    static constexpr const char* kIdPrefix = "desktop-";
+    static constexpr const char* kDefaultLanguage = "en";
+
     void RequestUniqueId() override;
+    std::string LocaleLanguage() override;
+    std::string DeviceModel() override;
+    std::string Brand() override;
+    // The language code of a locale name as LC_ALL or LANG give it ("pt_BR.UTF-8" gives
+    // "pt"); the default for an empty, "C" or "POSIX" locale or one that is not a code.
+    static std::string LanguageOfLocale(const std::string& locale);
     std::string AndroidId() override { return "desktop"; }
     std::string Country() override { return "US"; }
     std::string NetworkType() override { return "wifi"; }
@@ -85,6 +101,9 @@ public:
     void SendMail(const std::string&, const std::string&, const std::string&,
                   const std::vector<std::string>&) override {}
     void OpenStorePage(const std::string&) override {}
+
+private:
+    std::string uniqueId_;
 };
 
 }  // namespace platform

@@ -133,7 +133,9 @@ void DesktopMaxSdk::InitializeSdk() {
     });
 }
 
-void DesktopMaxSdk::ShowMediationDebugger() { Log::Info("MAX: the mediation debugger has no desktop view"); }
+void DesktopMaxSdk::ShowMediationDebugger() {
+    Log::Info("MAX: mediation debugger opened (test mode: it has no desktop view)");
+}
 
 DesktopMaxSdk::Unit& DesktopMaxSdk::UnitOf(MaxAdFormat format, const std::string& adUnitId) {
     for (auto& u : units_)

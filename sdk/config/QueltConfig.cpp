@@ -7,6 +7,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/services/Files.h"
+#include "sdk/config/AssetUtils.h"
 #include "sdk/crypto/EncryUtil.h"
 
 namespace sdk {
@@ -15,15 +16,12 @@ namespace {
 struct State {
     std::mutex mutex;
     std::shared_ptr<const QueltConfig> instance;
-    std::filesystem::path assetPath;
     bool missingLogged = false;
 };
 State& TheState() {
     static State s;
     return s;
 }
-
-std::filesystem::path PackedAssetPath() { return std::filesystem::path(TT_ASSET_DIR) / "config" / "QueltConfig.json"; }
 
 bool StartsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
 
@@ -91,17 +89,17 @@ std::optional<QueltConfig> QueltConfig::Load(const std::filesystem::path& path) 
 
 std::shared_ptr<const QueltConfig> QueltConfig::Instance() {
     auto& s = TheState();
-    std::filesystem::path path;
     {
         std::lock_guard lock(s.mutex);
         if (s.instance) return s.instance;
-        path = s.assetPath.empty() ? PackedAssetPath() : s.assetPath;
     }
-    auto loaded = platform::Files::Exists(path) ? Load(path) : std::nullopt;
+    auto loaded = AssetUtils::GetScriptableObject<QueltConfig>("QueltConfig", "Assets/Resources", false, false);
     std::lock_guard lock(s.mutex);
     if (s.instance) return s.instance;
     if (!loaded) {
-        if (!s.missingLogged) platform::Log::Error("QueltConfig: cannot load " + path.string());
+        if (!s.missingLogged)
+            platform::Log::Error("QueltConfig: the configuration asset is missing from the packed resources (" +
+                                 (platform::AssetDirectory::Get() / AssetUtils::kResourcesFolder).string() + ")");
         s.missingLogged = true;
         static const auto empty = std::make_shared<const QueltConfig>();
         return empty;
@@ -115,20 +113,9 @@ void QueltConfig::SetInstance(std::shared_ptr<const QueltConfig> config) {
     {
         std::lock_guard lock(TheState().mutex);
         TheState().instance = config;
+        TheState().missingLogged = false;
     }
     if (config) WarnAboutPlainHttp(*config);
-}
-
-void QueltConfig::SetAssetPath(const std::filesystem::path& path) {
-    std::lock_guard lock(TheState().mutex);
-    TheState().assetPath = path;
-    TheState().instance.reset();
-    TheState().missingLogged = false;
-}
-
-std::filesystem::path QueltConfig::AssetPath() {
-    std::lock_guard lock(TheState().mutex);
-    return TheState().assetPath.empty() ? PackedAssetPath() : TheState().assetPath;
 }
 
 std::string QueltConfig::AppKey() { return Instance()->appKey; }

@@ -1,7 +1,8 @@
 #pragma once
 // The SDK's build configuration: back-end addresses, keys, ad unit ids and switches.
-// It is a JSON asset packed with the app (assets/config/QueltConfig.json), read once on
-// first use; everything else reads it through the static accessors.
+// It is a JSON asset packed with the app (the resource "QueltConfig", config/QueltConfig.json
+// in the asset folder), read once on first use through AssetUtils; everything else reads
+// it through the static accessors.
 
 #include <filesystem>
 #include <memory>
@@ -42,11 +43,8 @@ public:
     // The loaded asset; when it cannot be loaded the next read tries again and the
     // readers below answer with the defaults of an empty asset.
     static std::shared_ptr<const QueltConfig> Instance();
+    // Replaces the asset; none makes the next read load the packed one again.
     static void SetInstance(std::shared_ptr<const QueltConfig> config);
-    // Where the asset is read from (tests point at a file of their own); forgets the
-    // loaded asset. An empty path restores the packed one.
-    static void SetAssetPath(const std::filesystem::path& path);
-    static std::filesystem::path AssetPath();
     // Reads an asset; none (and an error log) when the file is missing or not a JSON
     // object. A field of the wrong type is logged and keeps its default.
     static std::optional<QueltConfig> Load(const std::filesystem::path& path);

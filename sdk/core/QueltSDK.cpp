@@ -2,7 +2,9 @@
 
 #include "sdk/ads/AdMediation.h"
 #include "sdk/attribution/QueltAppsflyerAdapter.h"
+#include "platform/vendors/JavaDeviceBridge.h"
 #include "sdk/config/QueltConfig.h"
+#include "sdk/device/DevicePlatform.h"
 #include "sdk/http/HttpFYR.h"
 #include "sdk/log/QueltLog.h"
 
@@ -32,8 +34,8 @@ void QueltSDK::Init(QueltSDKMgr::OnInitCompleted completedCallback) {
 std::shared_ptr<QueltUserInfo> QueltSDK::GetUserInfo() const { return QueltSDKMgr::UserInfo(); }
 
 std::string QueltSDK::GetLanguage() {
-    // There is no Java side to ask on this platform.
-    return kDesktopLanguage;
+    if (!DevicePlatform::IsAndroid()) return kDesktopLanguage;
+    return platform::JavaDeviceBridge::Current().LocaleLanguage();
 }
 
 void QueltSDK::GenerateInviteLink(const std::map<std::string, std::string>& extendDict,

@@ -28,7 +28,7 @@ public:
     static constexpr std::size_t kMaxRefusedAppKeyLength = 7;
     static constexpr const char* kBadAppKeyLog = "QueltSDK 初始化失败：appKey 无效";
     static constexpr const char* kInitDoneLog = "SDK 初始化成功";
-    // The device language off the phone.
+    // The device language where there is no Java side to ask.
     static constexpr const char* kDesktopLanguage = "en";
 
     // The single instance, made on first use.
@@ -40,6 +40,7 @@ public:
     void Init(QueltSDKMgr::OnInitCompleted completedCallback);
     // The shared user record; none before the device's unique id is known.
     std::shared_ptr<QueltUserInfo> GetUserInfo() const;
+    // The device locale's language code, asked of the Java side on Android.
     static std::string GetLanguage();
     // Answers with the link, or empty when there is none.
     void GenerateInviteLink(const std::map<std::string, std::string>& extendDict,

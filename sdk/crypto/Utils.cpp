@@ -5,14 +5,56 @@
 #include <cmath>
 #include <cstdio>
 #include <random>
+#include <stdexcept>
 
 #include "platform/core/Random.h"
+#include "platform/scene/Screen.h"
 #include "platform/services/Crypto.h"
 
 namespace sdk {
 namespace {
 
 char SeparatorOf(std::string_view text) { return text.find(',') != std::string_view::npos ? ',' : '.'; }
+
+// The code points of UTF-8 text; false for bytes that are not UTF-8 (overlong forms,
+// surrogates, values past U+10FFFF, cut sequences).
+bool DecodeUtf8(std::string_view text, std::vector<char32_t>& out) {
+    for (std::size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        int extra = lead < 0x80 ? 0 : (lead >> 5) == 0x6 ? 1 : (lead >> 4) == 0xE ? 2 : (lead >> 3) == 0x1E ? 3 : -1;
+        if (extra < 0 || i + static_cast<std::size_t>(extra) >= text.size()) return false;
+        char32_t cp = extra == 0 ? lead : lead & (0x3F >> extra);
+        for (int k = 1; k <= extra; ++k) {
+            const auto next = static_cast<unsigned char>(text[i + k]);
+            if ((next & 0xC0) != 0x80) return false;
+            cp = (cp << 6) | (next & 0x3F);
+        }
+        static constexpr char32_t kSmallest[] = {0, 0x80, 0x800, 0x10000};
+        if (cp < kSmallest[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp < 0xE000)) return false;
+        out.push_back(cp);
+        i += static_cast<std::size_t>(extra) + 1;
+    }
+    return true;
+}
+
+std::string EncodedBytes(const std::vector<char32_t>& text, Utils::Encoding encoding) {
+    std::string bytes;
+    auto unit = [&bytes](char32_t u) {
+        bytes.push_back(static_cast<char>(u & 0xFF));
+        bytes.push_back(static_cast<char>((u >> 8) & 0xFF));
+    };
+    for (char32_t cp : text) {
+        if (encoding == Utils::Encoding::ASCII) {
+            bytes.push_back(cp < 0x80 ? static_cast<char>(cp) : '?');
+        } else if (cp < 0x10000) {
+            unit(cp);
+        } else {
+            unit(0xD800 + ((cp - 0x10000) >> 10));
+            unit(0xDC00 + ((cp - 0x10000) & 0x3FF));
+        }
+    }
+    return bytes;
+}
 
 }  // namespace
 
@@ -58,7 +100,12 @@ DateTime Utils::ConvertTimeToUtc(const DateTime& time, double hours) {
     return local.ToUniversalTime().AddSeconds(hours * 3600.0);
 }
 
-std::string Utils::Base64Encode(std::string_view source) { return platform::Crypto::Base64Encode(source); }
+std::string Utils::Base64Encode(std::string_view source, Encoding encoding) {
+    std::vector<char32_t> text;
+    if (!DecodeUtf8(source, text)) return std::string(source);
+    if (encoding == Encoding::UTF8) return platform::Crypto::Base64Encode(source);
+    return platform::Crypto::Base64Encode(EncodedBytes(text, encoding));
+}
 
 bool Utils::IsUrlSafeChar(char ch) {
     if ((ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9')) return true;
@@ -91,6 +138,26 @@ std::string Utils::UrlEncode(std::string_view bytes) {
 std::optional<std::string> Utils::UrlEncode(const std::optional<std::string>& value) {
     if (!value) return std::nullopt;
     return UrlEncode(std::string_view(*value));
+}
+
+bool Utils::ValidateUrlEncodingParameters(const Bytes& bytes, int offset, int count) {
+    if (!bytes && count == 0) return false;
+    if (!bytes) throw std::invalid_argument("UrlEncode: no bytes to read " + std::to_string(count) + " from");
+    const auto size = static_cast<long long>(bytes->size());
+    if (offset < 0 || offset > size) throw std::invalid_argument("UrlEncode: offset outside the bytes");
+    if (count < 0 || offset + static_cast<long long>(count) > size)
+        throw std::invalid_argument("UrlEncode: count runs past the bytes");
+    return true;
+}
+
+Utils::Bytes Utils::UrlEncode(const Bytes& bytes, int offset, int count, bool alwaysCreateNewReturnValue) {
+    if (!ValidateUrlEncodingParameters(bytes, offset, count)) return nullptr;
+    const std::string_view range(reinterpret_cast<const char*>(bytes->data()) + offset, static_cast<std::size_t>(count));
+    const bool plain = std::all_of(range.begin(), range.end(), [](char c) { return IsUrlSafeChar(c); });
+    const bool whole = offset == 0 && static_cast<std::size_t>(count) == bytes->size();
+    if (plain && whole && !alwaysCreateNewReturnValue) return bytes;
+    const std::string encoded = plain ? std::string(range) : UrlEncode(range);
+    return std::make_shared<std::vector<std::uint8_t>>(encoded.begin(), encoded.end());
 }
 
 std::string Utils::DefaultText(double value) {
@@ -216,7 +283,22 @@ std::string Utils::getRandomString(int length) {
     return out;
 }
 
-platform::GameObject* Utils::AddChild(platform::Transform& trans) { return platform::SceneUtils::AddChild(trans); }
+platform::GameObject* Utils::AddChild(platform::Transform& trans) {
+    platform::GameObject* child = platform::SceneUtils::AddChild(trans);
+    platform::ui::RectTransform::Of(*child);  // keeps the pose just set
+    return child;
+}
+
+void Utils::resetRectTransform(platform::ui::RectTransform& rect) {
+    using Edge = platform::ui::RectTransform::Edge;
+    rect.SetAnchors({0, 0}, {1, 1});
+    const auto width = static_cast<float>(platform::Screen::width());
+    const auto height = static_cast<float>(platform::Screen::height());
+    rect.SetInsetAndSizeFromParentEdge(Edge::Top, 0, height);
+    rect.SetInsetAndSizeFromParentEdge(Edge::Bottom, 0, height);
+    rect.SetInsetAndSizeFromParentEdge(Edge::Left, 0, width);
+    rect.SetInsetAndSizeFromParentEdge(Edge::Right, 0, width);
+}
 
 void Utils::ClearChildren(platform::Transform& trans) { platform::SceneUtils::ClearChildren(trans); }
 

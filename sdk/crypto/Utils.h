@@ -2,15 +2,18 @@
 // Conversions of time, numbers, addresses and hashes shared by the SDK and the game.
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <typeinfo>
+#include <vector>
 
 #include "platform/core/GameObject.h"
 #include "platform/scene/SceneUtils.h"
 #include "platform/scene/Transform.h"
+#include "platform/ui/RectTransform.h"
 #include "sdk/time/DateTime.h"
 
 namespace sdk {
@@ -32,11 +35,24 @@ public:
     static std::string getuuId();
     // The local reading in universal time, plus the hours.
     static DateTime ConvertTimeToUtc(const DateTime& time, double hours);
-    static std::string Base64Encode(std::string_view source);
+    // The text's bytes in an encoding: UTF-8, UTF-16 little-endian ("Unicode") or ASCII
+    // (a character outside it becomes "?").
+    enum class Encoding { UTF8, Unicode, ASCII };
+    // Base64 of the text's bytes in the encoding; the text itself when it cannot be
+    // encoded (it is not UTF-8).
+    static std::string Base64Encode(std::string_view source, Encoding encoding = Encoding::UTF8);
 
     // Letters, digits and !()*-._ stay, a blank becomes "+", every other byte "%XX".
     static std::optional<std::string> UrlEncode(const std::optional<std::string>& value);
     static std::string UrlEncode(std::string_view bytes);
+    // The same over `count` bytes from `offset` of an array (none: a missing array). When
+    // nothing needs encoding the array itself comes back, unless it was only a part of it
+    // or `alwaysCreateNewReturnValue` asks for a copy. Throws as the parameter check does.
+    using Bytes = std::shared_ptr<std::vector<std::uint8_t>>;
+    static Bytes UrlEncode(const Bytes& bytes, int offset, int count, bool alwaysCreateNewReturnValue = false);
+    // False for a missing array with nothing to read; a missing array with a count, or an
+    // offset or count outside the array, throws std::invalid_argument.
+    static bool ValidateUrlEncodingParameters(const Bytes& bytes, int offset, int count);
     static bool IsUrlSafeChar(char ch);
     static char IntToHex(int n);
 
@@ -64,8 +80,12 @@ public:
     static std::string DefaultText(double value);
 
     // --- the scene
-    // A new child of `trans` at its origin: zero position, no rotation, unit scale.
+    // A new child of `trans` with a layout box, at its origin: zero position, no rotation,
+    // unit scale.
     static platform::GameObject* AddChild(platform::Transform& trans);
+    // Anchors the box to the whole parent, then pins it to the parent's edges with the
+    // screen's size (height for top and bottom, width for left and right).
+    static void resetRectTransform(platform::ui::RectTransform& rect);
     // Destroys every child, last first (at the end of the frame).
     static void ClearChildren(platform::Transform& trans);
     // The object's component of type T, attached first when missing.

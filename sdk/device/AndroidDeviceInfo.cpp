@@ -1,6 +1,7 @@
 #include "sdk/device/AndroidDeviceInfo.h"
 
 #include <cstdio>
+#include <map>
 
 #include "platform/core/Log.h"
 #include "platform/services/KeyValueStore.h"
@@ -50,6 +51,24 @@ bool AndroidDeviceInfo::isNetAgency() { return bridge_.IsNetAgency(); }
 std::string AndroidDeviceInfo::VersionCode() { return bridge_.VersionCode(); }
 bool AndroidDeviceInfo::isEmulator() { return bridge_.IsEmulator(); }
 std::string AndroidDeviceInfo::userAgent() { return bridge_.UserAgent(); }
+std::string AndroidDeviceInfo::brand() { return bridge_.Brand(); }
+std::string AndroidDeviceInfo::deviceModel() { return bridge_.DeviceModel(); }
+std::string AndroidDeviceInfo::language() { return LanguageName(bridge_.LocaleLanguage()); }
+
+std::string AndroidDeviceInfo::LanguageName(const std::string& code) {
+    static const std::map<std::string, std::string, std::less<>> kNames = {
+        {"af", "Afrikaans"}, {"ar", "Arabic"},     {"be", "Belarusian"}, {"bg", "Bulgarian"}, {"ca", "Catalan"},
+        {"cs", "Czech"},     {"da", "Danish"},     {"de", "German"},     {"el", "Greek"},     {"en", "English"},
+        {"es", "Spanish"},   {"et", "Estonian"},   {"eu", "Basque"},     {"fi", "Finnish"},   {"fo", "Faroese"},
+        {"fr", "French"},    {"he", "Hebrew"},     {"hu", "Hungarian"},  {"id", "Indonesian"}, {"is", "Icelandic"},
+        {"it", "Italian"},   {"ja", "Japanese"},   {"ko", "Korean"},     {"lt", "Lithuanian"}, {"lv", "Latvian"},
+        {"nl", "Dutch"},     {"no", "Norwegian"},  {"pl", "Polish"},     {"pt", "Portuguese"}, {"ro", "Romanian"},
+        {"ru", "Russian"},   {"sh", "SerboCroatian"}, {"sk", "Slovak"},  {"sl", "Slovenian"}, {"sv", "Swedish"},
+        {"th", "Thai"},      {"tr", "Turkish"},    {"uk", "Ukrainian"},  {"vi", "Vietnamese"}, {"zh", "Chinese"},
+        {"hi", "Hindi"}};
+    auto it = kNames.find(code);
+    return it == kNames.end() ? "Unknown" : it->second;
+}
 
 bool AndroidDeviceInfo::getAppInstall(const std::string& pkgName) {
     try {

@@ -27,9 +27,10 @@ public:
     std::optional<std::string> androidId() override;
     std::string pkgName() override { return AppFacts::kPackageName; }
     std::string country() override;
-    std::string brand() override { return AppFacts::kDeviceModel; }
-    std::string deviceModel() override { return AppFacts::kDeviceName; }
-    std::string language() override { return AppFacts::kLanguage; }
+    std::string brand() override;
+    std::string deviceModel() override;
+    // The English name of the device locale's language, as the engine names it.
+    std::string language() override;
     bool isIpad() override;
     std::string getNetworkType() override;
     std::string getPhoneScreen() override;
@@ -46,6 +47,8 @@ public:
     std::optional<std::string> idfv() override { return std::nullopt; }
     bool isEmulator() override;
     std::string userAgent() override;
+    // "English" for "en"; "Unknown" for a code without a name here.
+    static std::string LanguageName(const std::string& code);
     void sendMail(const std::string& mail, const std::string& subject, const std::string& content,
                   const std::vector<std::string>& ml) override;
     void ShowAppReview() override;

@@ -68,4 +68,13 @@ inline constexpr const char* kModuleStrategyKey = "module_config";
 inline constexpr const char* kModuleGameBizCode = "game_modules";
 inline constexpr const char* kModuleGameCode = "game_modules";
 
+// Ad strategies: which further ad networks start, and the extra MAX units with their
+// throttle rules. Each value is a JSON object whose member kAdConfigsMember lists the
+// unit records.
+inline constexpr const char* kAdNetworkBizCode = "ad_network";
+inline constexpr const char* kAdNetworkKey = "ad_network_config";
+inline constexpr const char* kAdThrottleBizCode = "ad_throttle";
+inline constexpr const char* kAdThrottleKey = "ad_throttle_config";
+inline constexpr const char* kAdConfigsMember = "configs";
+
 }  // namespace sdk::backend

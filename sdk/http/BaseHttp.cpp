@@ -9,6 +9,7 @@
 #include "sdk/crypto/EncryUtil.h"
 #include "sdk/crypto/StringCategory.h"
 #include "sdk/crypto/Utils.h"
+#include "sdk/device/DevicePlatform.h"
 #include "sdk/device/QueltDeviceMgr.h"
 #include "sdk/http/HttpFYR.h"
 #include "sdk/http/LogMask.h"
@@ -45,6 +46,17 @@ std::string ValueText(const nlohmann::ordered_json& value) {
     return value.dump();
 }
 
+// Every member as name "=" value, joined by "&", leaving out the member `skip`.
+std::string JoinedQuery(const nlohmann::ordered_json& object, std::string_view skip = {}) {
+    std::string query;
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        if (it.key() == skip) continue;
+        if (!query.empty()) query += "&";
+        query += it.key() + "=" + ValueText(it.value());
+    }
+    return query;
+}
+
 bool ExemptFromAccessToken(const std::string& path) {
     return path.find(backend::kPathStrategy) != std::string::npos ||
            path.find(backend::kPathAntiCheat) != std::string::npos ||
@@ -57,7 +69,9 @@ std::string DeviceIdentifier() { return QueltDeviceMgr::privateId(); }
 
 }  // namespace
 
-HttpService::HttpService() : alive_(std::make_shared<bool>(true)) {}
+HttpService::HttpService() : alive_(std::make_shared<bool>(true)) {
+    if (DevicePlatform::IsIPhone()) platformName = backend::kPlatformNameIos;
+}
 HttpService::~HttpService() = default;
 
 platform::HttpClient& HttpService::Client() {
@@ -215,12 +229,7 @@ void HttpService::Get(const nlohmann::ordered_json& data, const std::string& pat
     nlohmann::ordered_json json = data.is_object() ? data : nlohmann::ordered_json::object();
     if (!json.contains("random")) json["random"] = RandomRequestNumber();
     if (json.contains("method") && ValueText(json["method"]).empty()) json.erase("method");
-    std::string query;
-    for (auto it = json.begin(); it != json.end(); ++it) {
-        if (it.key() == "method") continue;
-        if (!query.empty()) query += "&";
-        query += it.key() + "=" + ValueText(it.value());
-    }
+    const std::string query = JoinedQuery(json, "method");
     json.erase("method");
     json["method"] = path + backend::kGetSeparator + query;
     if (json.contains("new") && ValueText(json["new"]).empty()) json.erase("new");
@@ -232,6 +241,12 @@ void HttpService::Get(const nlohmann::ordered_json& data, const std::string& pat
             if (done) done(success, answer.msg, answer.code, answer.data.dump());
         });
 }
+
+std::string HttpService::CrateGetApiWrapper(const nlohmann::ordered_json& record, const std::string& path) {
+    return path + backend::kGetSeparator + JoinedQuery(record.is_object() ? record : nlohmann::ordered_json::object());
+}
+
+std::int64_t HttpService::GetTimeStamp() { return (DateTime::Now().ticks - epoch.ticks) / (DateTime::kTicksPerSecond / 1000); }
 
 void HttpService::Post(const nlohmann::ordered_json& data, const std::string& path,
                        OnRequestComlete done) {

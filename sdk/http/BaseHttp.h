@@ -22,6 +22,7 @@
 #include "sdk/http/BaseResponseBean.h"
 #include "sdk/http/iHttp.h"
 #include "sdk/log/QueltLog.h"
+#include "sdk/time/DateTime.h"
 
 namespace sdk {
 
@@ -85,6 +86,20 @@ public:
     void Post(const nlohmann::ordered_json& data, const std::string& path, OnRequestComlete done);
 
     platform::HttpRequest CreateWebRequest(const std::string& url, const std::string& method) const;
+
+    // 1970-01-01 00:00:00, where time stamps count from.
+    static constexpr DateTime epoch = DateTime::Epoch();
+    // The path, the query separator and the record's members as name "=" value joined by
+    // "&", the text a query-style call carries.
+    static std::string CrateGetApiWrapper(const nlohmann::ordered_json& record, const std::string& path);
+    template <class R>
+    static std::string CrateGetApiWrapper(const R& record, const std::string& path) {
+        nlohmann::ordered_json json;
+        to_json(json, record);
+        return CrateGetApiWrapper(json, path);
+    }
+    // Milliseconds from `epoch` to the local clock's reading (local wall-clock time).
+    static std::int64_t GetTimeStamp();
 
     std::vector<platform::HttpHeader> defaultHeaders;  // insertion order
     std::string baseUrl;

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "sdk/config/QueltConfig.h"
+#include "sdk/device/DevicePlatform.h"
 #include "sdk/device/QueltDeviceMgr.h"
 
 namespace sdk {
@@ -10,9 +11,6 @@ namespace {
 
 constexpr const char* kStrategyMethod = "strategy";
 HttpStrategy::UserInfoSource gUserInfo;
-
-// Android builds send the advertising id under one key, others the idfa under another.
-constexpr bool kOnAndroid = false;
 
 }  // namespace
 
@@ -32,7 +30,8 @@ TolmRequestBean HttpStrategy::BuildStrategyRequest(const std::string& bizCodes) 
     extra[kExtraRoot] = QueltDeviceMgr::isRoot();
     extra[kExtraProxy] = QueltDeviceMgr::isNetAgency();
     extra[kExtraFourth] = false;
-    if (kOnAndroid) {
+    // Android builds send the advertising id under one key, others the idfa under another.
+    if (DevicePlatform::IsAndroid()) {
         extra[kExtraGaid] = Nullable(QueltDeviceMgr::gaid());
     } else {
         extra[kExtraIdfa] = Nullable(QueltDeviceMgr::idfa());

@@ -127,6 +127,12 @@ TEST_F(AdFacadeTest, FailureNoticesOfOneVideoRequest) {
              v.fail("s");
          },
          {"reward"}, 0},
+        {"a reward makes a later no-fallback marker silent too", true,
+         [](FakeVideo& v) {
+             v.reward("s");
+             v.fail(Ad::noFallbackMarker);
+         },
+         {"reward"}, 0},
     };
     for (auto& k : cases) {
         SCOPED_TRACE(k.what);
@@ -179,12 +185,13 @@ TEST_F(AdFacadeTest, WithoutAMaxKeyOnlyTheNetMarvelBridgeStarts) {
     EXPECT_EQ(heard, (std::vector<std::string>{"fail"}));
 }
 
-TEST_F(AdFacadeTest, InTheEditorEachInitAddsTheDefaultMaxInstancesAtOnce) {
+TEST_F(AdFacadeTest, InTheEditorTheFirstInitAddsTheDefaultMaxInstancesAndLaterOnesAddNothing) {
     AdPlatform::SetHost(AdHost::Editor);
     Ad::Init();
     auto* object = engine.Find(Ad::kObjectName);
     ASSERT_NE(object, nullptr);
-    EXPECT_NE(object->GetComponent<sdk::MainThreadDispatcher>(), nullptr);
+    // The test bed's dispatcher is the program's one: the Ad object does not add another.
+    EXPECT_EQ(object->GetComponent<sdk::MainThreadDispatcher>(), nullptr);
     EXPECT_TRUE(object->persistent());
     EXPECT_EQ(Ad::rewardVideoAds().size(), 1u);
     EXPECT_EQ(Ad::interstitialAds().size(), 1u);
@@ -195,14 +202,35 @@ TEST_F(AdFacadeTest, InTheEditorEachInitAddsTheDefaultMaxInstancesAtOnce) {
     EXPECT_EQ(max->CountCalls("InitializeSdk"), 0);
 
     Ad::Init();
-    EXPECT_EQ(Ad::rewardVideoAds().size(), 2u);
-    EXPECT_EQ(Ad::interstitialAds().size(), 2u);
+    EXPECT_EQ(Ad::rewardVideoAds().size(), 1u);
+    EXPECT_EQ(Ad::interstitialAds().size(), 1u);
+    EXPECT_EQ(Ad::openAds().size(), 1u);
 
     Ad::ResetForTests();
     UseConfig([](sdk::QueltConfig& c) { c.openUnitId = ""; });
     Ad::Init();
     EXPECT_TRUE(Ad::openAds().empty());
     EXPECT_EQ(Ad::OpenAd(), nullptr);
+}
+
+TEST_F(AdFacadeTest, ASecondInitOnADeviceNeitherSubscribesToRevenueAgainNorFetchesTheStrategyAgain) {
+    Ad::Init();
+    max->RaiseSdkInitialized();
+    Ad::Init();
+    EXPECT_EQ(max->CountCalls("InitializeSdk"), 1);
+    EXPECT_EQ(Ad::rewardVideoAds().size(), 1u);
+    max->RevenuePaid(platform::MaxAdFormat::Rewarded, "max-video", platform::FakeMaxSdk::Info("max-video", 0.5, "AppLovin"));
+    EXPECT_EQ(TrackedNamed(Ad::max_impression_revenue).size(), 1u);
+}
+
+TEST_F(AdFacadeTest, WithoutADispatcherTheAdObjectCarriesOne) {
+    for (auto* d : engine.FindObjectsOfType<sdk::MainThreadDispatcher>()) engine.Destroy(&d->gameObject());
+    Frame();
+    ASSERT_EQ(sdk::MainThreadDispatcher::Instance(), nullptr);
+    Ad::Init();
+    auto* object = engine.Find(Ad::kObjectName);
+    ASSERT_NE(object, nullptr);
+    EXPECT_NE(object->GetComponent<sdk::MainThreadDispatcher>(), nullptr);
 }
 
 TEST_F(AdFacadeTest, OnADeviceTheDefaultInstancesWaitForMaxToStart) {
@@ -286,6 +314,10 @@ TEST_F(AdFacadeTest, EachThrottleRecordAddsAMaxInterstitialAndAVideoForTheIdsItH
     EXPECT_EQ(Ad::rewardVideoAds()[1]->GetAdInfo()->adUnitId, "t-v2");
     EXPECT_EQ(Ad::RewardVideo(), nullptr);  // never defaults
     EXPECT_EQ(max->CountCalls("LoadAd(INTER,t-i1)"), 1);
+    // Records that leave rules out are named in the log: such a unit is always blocked.
+    EXPECT_FALSE(log.Contains("throttle record t-v1/t-i1 has no illegalMultiClick"));
+    EXPECT_TRUE(log.Contains("throttle record t-v1/t-i1 has no illegalClickRate rule"));
+    EXPECT_TRUE(log.Contains("throttle record t-v2/ has no illegalClickRate, illegalMultiClick rule"));
 
     std::vector<sdk::TolmData> none;
     Ad::OnThrottleStrategy(true, &none);
@@ -293,27 +325,37 @@ TEST_F(AdFacadeTest, EachThrottleRecordAddsAMaxInterstitialAndAVideoForTheIdsItH
     EXPECT_EQ(Ad::rewardVideoAds().size(), 2u);
 }
 
-TEST_F(AdFacadeTest, MaxRevenueGoesToStatisticsFirebaseAndTheSdkHubWithTheDefaultUnitsRequestCode) {
+TEST_F(AdFacadeTest, MaxRevenueGoesToStatisticsFirebaseAndTheSdkHubWithTheEarningUnitsRequestCode) {
     std::vector<double> paid;
     sdk::Events::onRevenuePaid().Add([&](double r) { paid.push_back(r); });
     sdk::QueltFirebaseAdapter::isFirebaseInitialized = true;
     Ad::Init();
     max->RaiseSdkInitialized();
-    auto info = platform::FakeMaxSdk::Info("some-max-unit", 0.02, "Mintegral");
-    info.AdFormat = "REWARDED";
-    max->RevenuePaid(platform::MaxAdFormat::Rewarded, "some-max-unit", info);
+    Ad::ApplyThrottleConfig(R"({"configs":[{"videoID":"tv","insID":"ti","illegalClickRate":"1#1","illegalMultiClick":"1#1"}]})");
+    ASSERT_EQ(Ad::rewardVideoAds().size(), 2u);
+    auto throttleVideo = Ad::rewardVideoAds()[1];
+    ASSERT_NE(throttleVideo->GetRequestCode(), Ad::RewardVideo()->GetRequestCode());
 
+    auto info = platform::FakeMaxSdk::Info("tv", 0.02, "Mintegral");
+    info.AdFormat = "REWARDED";
+    max->RevenuePaid(platform::MaxAdFormat::Rewarded, "tv", info);
     auto events = TrackedNamed(Ad::max_impression_revenue);
     ASSERT_EQ(events.size(), 1u);
     EXPECT_TRUE(events[0].immediate);
-    EXPECT_EQ(events[0].info["requestCode"], Ad::RewardVideo()->GetRequestCode());
-    EXPECT_EQ(events[0].info["AdUnitIdentifier"], "some-max-unit");
+    EXPECT_EQ(events[0].info["requestCode"], throttleVideo->GetRequestCode());
+    EXPECT_EQ(events[0].info["AdUnitIdentifier"], "tv");
     EXPECT_EQ(paid, (std::vector<double>{0.02}));
     EXPECT_EQ(messaging->CountCalls("LogEvent(ad_impression,value=0.020000,currency=USD,ad_source=Mintegral,"
                                     "ad_format=REWARDED)"),
               1);
     EXPECT_DOUBLE_EQ(Ad::tRoasCache(), 0);  // 0.02 reached the step: reported and reset
     EXPECT_EQ(messaging->CountCalls("LogEvent(Total_Ads_Revenue_001,value=0.020000"), 1);
+
+    // A unit no instance knows is put down to the format's default.
+    ForgetTracked();
+    max->RevenuePaid(platform::MaxAdFormat::Interstitial, "unknown-unit",
+                     platform::FakeMaxSdk::Info("unknown-unit", 0.001, "AppLovin"));
+    EXPECT_EQ(TrackedNamed(Ad::max_impression_revenue).at(0).info["requestCode"], Ad::Interstitial()->GetRequestCode());
 }
 
 TEST_F(AdFacadeTest, TheRevenueEventCarriesTheMaxRecordAsItsInfo) {

@@ -38,10 +38,10 @@ TEST_F(AdMediationServiceTest, TheSdkFacadeReachesTheAdFacadeAndTheWaterfall) {
     sdkFacade.ShowOpenAd("test", [&] { heard.push_back("hide"); }, [&] { heard.push_back("open-fail"); });
     EXPECT_EQ(heard, (std::vector<std::string>{"reward", "open-fail"}));
 
-    // Without a NetMarvel key the waterfall stays off: nothing to open, nothing counted.
+    // Without a NetMarvel key the waterfall stays off: nothing to open, and a show fails.
     EXPECT_FALSE(sdkFacade.GetNextUrl("wheel"));
     sdkFacade.ShowH5("wheel", [&] { heard.push_back("h5-fail"); }, nullptr, nullptr);
-    EXPECT_EQ(heard.size(), 2u);
+    EXPECT_EQ(heard, (std::vector<std::string>{"reward", "open-fail", "h5-fail"}));
     WaterfallH5Manager::SetH5AdCount(4);
     EXPECT_EQ(sdkFacade.GetH5AdCount(), 4);
 }

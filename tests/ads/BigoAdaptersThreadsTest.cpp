@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <set>
 #include <thread>
 
 #include "ads/bigo/BigoInterstitialAdapter.h"
@@ -94,15 +95,17 @@ TEST_F(BigoAdaptersThreadsTest, NoticesRacingMainThreadWorkThreads) {
         }
         done = true;
     });
-    // The main thread keeps scoring and running frames while the notices pour in.
-    double scores = 0;
+    // The main thread keeps scoring and running frames while the notices pour in; a score
+    // is only ever one the rules give: not ready, or a loaded ad over its floor.
+    std::set<double> scores;
     for (int frame = 0; frame < 100000 && !done; ++frame) {
-        scores += video->GetBidValue("s") + interstitial->GetBidValue("s");
+        scores.insert(video->GetBidValue("s"));
+        scores.insert(interstitial->GetBidValue("s"));
         Frame();
     }
     sdkSide.join();
     Frame();
-    EXPECT_GE(scores, 0);
+    for (double score : scores) EXPECT_TRUE(score == 0 || score == ThreadedAdUnit::kFloorReachedScore) << score;
     EXPECT_EQ(interstitial->currentShowClicks(), 200);
     EXPECT_EQ(video->failedLoads(), 1);  // each load answer reset the count before the next failure
     EXPECT_EQ(offMainCallbacks, 0);
@@ -148,24 +151,91 @@ TEST_F(BigoAdaptersThreadsTest, TheRewardNeedsBothTheRewardNoticeAndTheCloseInEi
     EXPECT_EQ(offMainCallbacks, 0);
 }
 
-TEST_F(BigoAdaptersThreadsTest, AResumeWhileShowingClosesTheAdAndALateCloseNoticeClosesItAgain) {
-    auto interstitial = Make<BigoInterstitialAdapter>();
-    Load("bi", 900);
-    interstitial->Show("s", Heard("fail"), Heard("hide"));
-    FromSdk([ad = SdkAd("bi")] { ad->RaiseShowed(); });
+TEST_F(BigoAdaptersThreadsTest, AResumeWhileShowingClosesTheAdOnceAndTheSdksLateCloseChangesNothing) {
+    const std::string marker = std::string("fail:") + Ad::noFallbackMarker;
+    struct Case {
+        const char* what;
+        std::string slot;
+        std::vector<std::string> heard;
+    };
+    const Case cases[] = {{"interstitial", "bi", {"hide:s"}}, {"video", "bv", {"hide:s", marker}}};
+    for (auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        said.clear();
+        adShow.clear();
+        bigo->ClearCalls();
+        std::shared_ptr<iAd> ad;
+        if (k.slot == "bi") {
+            auto interstitial = Make<BigoInterstitialAdapter>();
+            Load("bi", 900);
+            interstitial->Show("s", Heard("fail"), Heard("hide"));
+            ad = interstitial;
+        } else {
+            auto video = Make<BigoRewardVideoAdapter>();
+            Load("bv", 900);
+            video->Show("s", Heard("reward"), Heard("fail"), Heard("hide"));
+            ad = video;
+        }
+        auto* unit = dynamic_cast<ThreadedAdUnit*>(ad.get());
+        FromSdk([sdkAd = SdkAd(k.slot)] { sdkAd->RaiseShowed(); });
+        Frame();
+        EXPECT_TRUE(unit->showing());
+        ad->OnPause(true);
+        EXPECT_TRUE(unit->showing());
+        ad->OnPause(false);
+        EXPECT_FALSE(unit->showing());
+        Frame();
+        EXPECT_EQ(said, k.heard);
+        FromSdk([sdkAd = SdkAd(k.slot)] { sdkAd->RaiseDismissed(); });
+        Frame();
+        EXPECT_EQ(said, k.heard);  // one close per show
+        EXPECT_EQ(bigo->CountCalls("Load(" + k.slot + ")"), 2);  // the first load and one reload
+        EXPECT_EQ(adShow, (std::vector<bool>{true, false}));
+    }
+}
+
+TEST_F(BigoAdaptersThreadsTest, EachVideoShowStartsOwingNothing) {
+    auto video = Make<BigoRewardVideoAdapter>();
+    auto ad = SdkAd("bv");
+    // The first show is closed early: no reward, and the close is left unpaired.
+    Load("bv", 900);
+    video->Show("first", Heard("reward"), Heard("fail"), Heard("hide"));
+    FromSdk([ad] {
+        ad->RaiseShowed();
+        ad->RaiseDismissed();
+    });
     Frame();
-    EXPECT_TRUE(interstitial->showing());
-    interstitial->OnPause(true);
-    EXPECT_TRUE(interstitial->showing());
-    interstitial->OnPause(false);
-    EXPECT_FALSE(interstitial->showing());
+    // The second show's reward notice comes before its close: it pays at the close only.
+    said.clear();
+    Load("bv", 900);
+    video->Show("second", Heard("reward"), Heard("fail"), Heard("hide"));
+    FromSdk([ad] {
+        ad->RaiseShowed();
+        ad->RaiseReward();
+    });
     Frame();
-    EXPECT_EQ(said, (std::vector<std::string>{"hide:s"}));
-    FromSdk([ad = SdkAd("bi")] { ad->RaiseDismissed(); });
+    EXPECT_TRUE(said.empty());
+    FromSdk([ad] { ad->RaiseDismissed(); });
     Frame();
-    EXPECT_EQ(said, (std::vector<std::string>{"hide:s", "hide:s"}));
-    EXPECT_EQ(bigo->CountCalls("Load(bi)"), 3);  // the first load and one reload per close
-    EXPECT_EQ(adShow, (std::vector<bool>{true, false, false}));
+    EXPECT_EQ(said, (std::vector<std::string>{"hide:second", "reward:second"}));
+}
+
+TEST_F(BigoAdaptersThreadsTest, ALateRewardOfAnEarlierShowNeverPaysACallerWhoseShowDidNotStart) {
+    auto video = Make<BigoRewardVideoAdapter>();
+    auto ad = SdkAd("bv");
+    Load("bv", 900);
+    video->Show("first", Heard("reward1"), Heard("fail1"), Heard("hide1"));
+    FromSdk([ad] {
+        ad->RaiseShowed();
+        ad->RaiseDismissed();
+    });
+    Frame();
+    // No ad is loaded: the second caller hears its failure at once, and only it.
+    video->Show("second", Heard("reward2"), Heard("fail2"), Heard("hide2"));
+    FromSdk([ad] { ad->RaiseReward(); });
+    Frame();
+    const std::string marker = std::string("fail1:") + Ad::noFallbackMarker;
+    EXPECT_EQ(said, (std::vector<std::string>{"hide1:first", marker, "fail2:second", "reward1:first"}));
 }
 
 TEST_F(BigoAdaptersThreadsTest, FailedLoadsRetryAfterDoublingWaitsThatBeginOnTheMainThread) {
@@ -274,6 +344,13 @@ TEST_F(BigoAdaptersThreadsTest, FailedShowsAndUnreadyShows) {
     Frame();
     EXPECT_EQ(bigo->CountCalls("Load(bi)"), 2);
     EXPECT_EQ(said, (std::vector<std::string>{"fail:a", "fail:b", "fail:a"}));
+    // Two shows in one frame ask once: the load counts from the moment it is asked for.
+    FromSdk([ad = SdkAd("bi")] { ad->RaiseLoadFailed(1, "none"); });
+    Frame();
+    interstitial->Show("a", Heard("fail"), Heard("hide"));
+    interstitial->Show("a", Heard("fail"), Heard("hide"));
+    Frame();
+    EXPECT_EQ(bigo->CountCalls("Load(bi)"), 3);
 
     // A display error reloads and fails.
     said.clear();

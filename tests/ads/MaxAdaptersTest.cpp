@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "ads/Ad.h"
 #include "ads/max/MaxBannerAd.h"
 #include "ads/max/MaxInterstitialAd.h"
 #include "ads/max/MaxOpenAd.h"
@@ -163,6 +164,19 @@ TEST_F(MaxAdaptersTest, AnEarlyCloseOwesNothingToTheNextShow) {
     EXPECT_EQ(said, std::vector<std::string>{});
     max->Hidden(MaxAdFormat::Rewarded, "v1", FakeMaxSdk::Info("v1"));
     EXPECT_EQ(said, (std::vector<std::string>{"hide:second", "reward:second"}));
+}
+
+TEST_F(MaxAdaptersTest, ALateRewardOfAnEarlierShowNeverPaysACallerWhoseShowFailed) {
+    auto video = Make<MaxRewardVideoAd>();
+    max->Loaded(MaxAdFormat::Rewarded, "v1", FakeMaxSdk::Info("v1", 0.01));
+    video->Show("first", Heard("reward1"), Heard("fail1"), Heard("hide1"));
+    max->Displayed(MaxAdFormat::Rewarded, "v1", FakeMaxSdk::Info("v1", 0.01));
+    max->Hidden(MaxAdFormat::Rewarded, "v1", FakeMaxSdk::Info("v1"));
+    // The reload has not answered: the second show fails to its own caller.
+    video->Show("second", Heard("reward2"), Heard("fail2"), Heard("hide2"));
+    max->Reward("v1", {"coin", 1}, FakeMaxSdk::Info("v1"));
+    const std::string marker = std::string("fail1:") + Ad::noFallbackMarker;
+    EXPECT_EQ(said, (std::vector<std::string>{"hide1:first", marker, "fail2:second", "reward1:first"}));
 }
 
 TEST_F(MaxAdaptersTest, AReloadAfterACloseAndACleanedRecord) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <thread>
 
 #include "ads/netmarvel/ImpController.h"
@@ -81,19 +82,24 @@ TEST_F(NetMarvelThreadsTest, StartsOnceAndPassesTheSwitchesAndTheDelayInMillisec
     EXPECT_EQ(ImpController::Instance(), object->Find("ImpController")->GetComponent<ImpController>());
     EXPECT_TRUE(log.Contains("InitSDK:nm-key"));
 
-    // The product is formed in 32-bit arithmetic, as the Java side has always received it.
+    // Milliseconds in 64 bits: no delay wraps; a negative one is taken as none.
     EXPECT_EQ(SdkMgr::DelayMillis(5), 5000);
-    EXPECT_EQ(SdkMgr::DelayMillis(3000000), static_cast<std::int32_t>(3000000u * 1000u));
+    EXPECT_EQ(SdkMgr::DelayMillis(3000000), 3000000000LL);
+    EXPECT_EQ(SdkMgr::DelayMillis(std::numeric_limits<int>::max()), 2147483647000LL);
+    EXPECT_EQ(SdkMgr::DelayMillis(-4), 0);
+    SdkMgr::LoadInteractive("p2", 3000000);
+    EXPECT_EQ(java->CountCalls("loadInteractive(p2,3000000000)"), 1);
 }
 
-TEST_F(NetMarvelThreadsTest, OffAndroidNothingReachesTheJavaSide) {
+TEST_F(NetMarvelThreadsTest, OffAndroidNothingReachesTheJavaSideAndAnOpenFailsAtOnce) {
     AdPlatform::SetHost(AdHost::Editor);
     SdkMgr::Init("nm-key");
     SdkMgr::LoadInteractive("p1", 5);
     Open("p1", "a");
     EXPECT_FALSE(SdkMgr::IsInteractiveReady("p1", 5));
     EXPECT_TRUE(java->Calls().empty());
-    EXPECT_TRUE(ImpController::Instance()->InteractiveCloseAc.empty());
+    EXPECT_TRUE(ImpController::Instance()->interactiveOpens.empty());
+    EXPECT_EQ(heard, (std::vector<std::string>{"a.fail"}));
 }
 
 TEST_F(NetMarvelThreadsTest, AnOpenPassesItsTextsAndHearsTheJavaSidesMessagesOnTheMainThread) {
@@ -113,13 +119,19 @@ TEST_F(NetMarvelThreadsTest, AnOpenPassesItsTextsAndHearsTheJavaSidesMessagesOnT
     EXPECT_EQ(heard.size(), 3u);
 }
 
-TEST_F(NetMarvelThreadsTest, CallbacksOfOpensWithoutACloseAccumulateUntilACloseOrAFailureEmptiesAllSlots) {
+TEST_F(NetMarvelThreadsTest, EachOpenHasOneCallbackSetUntilItsCloseOrItsOpenFailure) {
     Start();
+    // Opens of two placements hear only their own messages.
     Open("p1", "a");
     Open("p2", "b");
     Message("InteractiveClose", "p2");
-    EXPECT_EQ(heard, (std::vector<std::string>{"a.close", "b.close"}));
+    EXPECT_EQ(heard, (std::vector<std::string>{"b.close"}));
+    Message("InteractiveRewarded", "p1");
+    Message("InteractiveRewarded", "p1");  // one reward per open
+    Message("InteractiveClose", "p1");
+    EXPECT_EQ(heard, (std::vector<std::string>{"b.close", "a.reward", "a.close"}));
 
+    // An open failure ends the open: its reward and close callbacks go with it.
     heard.clear();
     Open("p1", "c");
     Message("InteractiveOpenFailure", "p1");
@@ -127,6 +139,26 @@ TEST_F(NetMarvelThreadsTest, CallbacksOfOpensWithoutACloseAccumulateUntilACloseO
     Message("InteractiveClose", "p1");
     EXPECT_EQ(heard, (std::vector<std::string>{"c.fail"}));
     EXPECT_TRUE(log.Contains("NM广告打开失败：p1"));
+    // A reward after the close finds no open: it is logged and dropped.
+    EXPECT_TRUE(log.Contains("web ad p1: reward with no open; dropped"));
+
+    // A placement opened again before its last open ended: that one closes first.
+    heard.clear();
+    Open("p1", "d");
+    Open("p1", "e");
+    EXPECT_EQ(heard, (std::vector<std::string>{"d.close"}));
+    Message("InteractiveOpenSuccess", "p1");
+    Message("InteractiveClose", "p1");
+    EXPECT_EQ(heard, (std::vector<std::string>{"d.close", "e.open", "e.close"}));
+    EXPECT_TRUE(ImpController::Instance()->interactiveOpens.empty());
+}
+
+TEST_F(NetMarvelThreadsTest, AnOpenTheJavaSideRefusesWithAnExceptionFails) {
+    Start();
+    java->SetCallsThrow(true);
+    Open("p1", "a");
+    EXPECT_EQ(heard, (std::vector<std::string>{"a.fail"}));
+    EXPECT_TRUE(ImpController::Instance()->interactiveOpens.empty());
 }
 
 TEST_F(NetMarvelThreadsTest, ACloseCallbackThatOpensTheNextWebAdKeepsTheNextOnesCallbacks) {
@@ -179,7 +211,7 @@ TEST_F(NetMarvelThreadsTest, EveryRequestMakesANewWrapperAndListenerCallsFromJav
     EXPECT_DOUBLE_EQ(video->GetAdInfo()->revenue, 2.5);
     EXPECT_DOUBLE_EQ(video->GetBidValue("s"), ThreadedAdUnit::kFloorReachedScore);
 
-    // A failure retries with a new wrapper; the old one still reaches the adapter.
+    // A failure retries with a new wrapper; the replaced one no longer reaches the adapter.
     FromJava([first] { first->RaiseLoadFailed(3, "timeout"); });
     Frame();
     Wait(2);
@@ -187,11 +219,44 @@ TEST_F(NetMarvelThreadsTest, EveryRequestMakesANewWrapperAndListenerCallsFromJav
     auto second = java->LastAdapter("nv");
     ASSERT_NE(second, first);
     EXPECT_EQ(video->wrapper()->javaObject(), second);
-    FromJava([first] { first->RaiseLoaded(1000); });
+    FromJava([first] {
+        first->RaiseLoaded(1000);
+        first->RaiseLoadFailed(4, "late");
+    });
     Frame();
-    EXPECT_DOUBLE_EQ(video->GetAdInfo()->revenue, 1.0);
+    EXPECT_DOUBLE_EQ(video->GetAdInfo()->revenue, 2.5);
+    EXPECT_EQ(video->failedLoads(), 1);
     EXPECT_FALSE(video->IsReady());  // readiness is the current wrapper's
     EXPECT_EQ(video->GetBidValue("s"), 0);
+    FromJava([second] { second->RaiseLoaded(1000); });
+    Frame();
+    EXPECT_DOUBLE_EQ(video->GetAdInfo()->revenue, 1.0);
+    EXPECT_TRUE(video->IsReady());
+    EXPECT_EQ(offMain, 0);
+}
+
+TEST_F(NetMarvelThreadsTest, ARequestTheJavaSideRefusesIsAFailedLoadAndIsRetried) {
+    java->SetCallsThrow(true);
+    auto video = std::make_shared<NMVideoAd>();
+    video->Init(Config());
+    bool afterIt = false;
+    sdk::MainThreadDispatcher::Enqueue([&] { afterIt = true; });
+    Frame();
+    EXPECT_TRUE(afterIt);  // the drain goes on past the refused request
+    EXPECT_EQ(video->failedLoads(), 1);
+    auto failures = TrackedNamed(ADEventTracker::kLoadFailureEvent);
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_NE(failures[0].message.find("IllegalStateException"), std::string::npos);
+
+    java->SetCallsThrow(false);
+    Wait(2);
+    Frame();
+    EXPECT_EQ(java->CountCalls("nv.load()"), 2);
+    auto v = java->LastAdapter("nv");
+    FromJava([v] { v->RaiseLoaded(2500); });
+    Frame();
+    EXPECT_TRUE(video->IsReady());
+    EXPECT_EQ(video->failedLoads(), 0);
 }
 
 TEST_F(NetMarvelThreadsTest, TheVideosRewardHandshakeAndTheInterstitialsIgnoredReward) {
@@ -237,16 +302,37 @@ TEST_F(NetMarvelThreadsTest, AFailedVideoShowReloadsBeforeTheCallerHears) {
     auto v = java->LastAdapter("nv");
     FromJava([v] { v->RaiseLoaded(100); });
     Frame();
-    std::size_t wrappersBefore = java->Adapters().size();
+    const std::size_t wrappersBefore = java->Adapters().size();
+    std::size_t wrappersWhenHeard = 0;
     video->Show("s", Heard("reward"), [&](const std::string& text) {
-        // The reload was asked for before the caller hears (its request leaves next frame).
         heard.push_back("fail:" + text);
+        // What the caller queues now runs after the reload's request, which was asked for first.
+        sdk::MainThreadDispatcher::Enqueue([&] { wrappersWhenHeard = java->Adapters().size(); });
     }, Heard("hide"));
     FromJava([v] { v->RaiseShowFailed(9, "render"); });
     Frame();
+    Frame();
     EXPECT_EQ(heard, (std::vector<std::string>{"fail:s"}));
-    EXPECT_EQ(java->Adapters().size(), wrappersBefore + 1);
+    EXPECT_EQ(wrappersWhenHeard, wrappersBefore + 1);
     EXPECT_EQ(TrackedNamed(ADEventTracker::kTriggerFailEvent).at(0).message, "render");
+}
+
+TEST_F(NetMarvelThreadsTest, AResumeClosesTheShowOnceAndTheJavaSidesLateCloseChangesNothing) {
+    auto interstitial = std::make_shared<NMInterstitiaAd>();
+    interstitial->Init(Config());
+    Frame();
+    auto i = java->LastAdapter("ni");
+    FromJava([i] { i->RaiseLoaded(3000); });
+    Frame();
+    interstitial->Show("t", Heard("fail"), Heard("hide"));
+    FromJava([i] { i->RaiseShow(); });
+    Frame();
+    interstitial->OnPause(false);
+    // The Java side's own close comes before the reload's request has left.
+    FromJava([i] { i->RaiseClosed(); });
+    Frame();
+    EXPECT_EQ(heard, (std::vector<std::string>{"hide:t"}));
+    EXPECT_EQ(java->CountCalls("ni.load()"), 2);  // the first load and one reload
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "sdk/core/QueltSDK.h"
 #include "tests/ads/AdsTestBed.h"
 #include "tests/ads/FakeAdInstance.h"
+#include "tests/support/ScopedEnvironment.h"
 
 using namespace ads;
 
@@ -19,10 +20,12 @@ class WaterfallTest : public testing_support::AdsTestBed {
 protected:
     void SetUp() override {
         AdsTestBed::SetUp();
+        environment.SetLocale("en_GB.UTF-8");  // the device language is "en"
         SetKey("nm-key");
         SdkMgr::Init("nm-key");
         sdk::Events::onAdShowEvent().Add([this](bool shown) { adShow.push_back(shown); });
     }
+    testing_support::ScopedEnvironment environment;
 
     // The module configuration with the waterfall's document (addresses 3, 5, 7; 5 is
     // never available), as the back-end packs it.
@@ -116,14 +119,17 @@ TEST_F(WaterfallTest, TextsFallBackFromTheLanguageToTheCountryToTheFirstSet) {
     struct Case {
         std::vector<std::string> codes;
         const char* chosen;
+        const char* locale = "en_GB.UTF-8";
     };
     const Case cases[] = {
         {{"pt", "de,EN", "br"}, "de,EN"},  // one of two codes of a set
         {{"pt", "BR,mx"}, "BR,mx"},        // no set for "en": the user's country "BR"
         {{"pt", "de"}, "pt"},               // neither: the first set
+        {{"en", "es,pt"}, "es,pt", "pt_PT.UTF-8"},  // the machine's own language
     };
     for (auto& k : cases) {
         SCOPED_TRACE(k.chosen);
+        environment.SetLocale(k.locale);
         WaterfallH5Manager::ResetForTests();
         nlohmann::json txt = nlohmann::json::array();
         for (auto& c : k.codes) txt.push_back(Txt(c));
@@ -219,6 +225,7 @@ TEST_F(WaterfallTest, AFailedOpenTellsTheCallerAndTheHub) {
     EXPECT_EQ(adShow, (std::vector<bool>{false}));
     EXPECT_EQ(TrackedNamed(WaterfallH5Manager::kOpenFailEvent).size(), 1u);
     EXPECT_EQ(WaterFallH5Helper::GetTotalOpenCount(3), 1);  // an open counts when it is asked for
+    EXPECT_TRUE(Manager().openTimes.empty());
 }
 
 TEST_F(WaterfallTest, InTheEditorTheRewardAndTheCloseComeAtOnce) {
@@ -228,9 +235,10 @@ TEST_F(WaterfallTest, InTheEditorTheRewardAndTheCloseComeAtOnce) {
     EXPECT_EQ(heard, (std::vector<std::string>{"reward", "close"}));
     EXPECT_EQ(WaterFallH5Helper::GetDailyOpenCount(3), 1);
     EXPECT_EQ(java->CountCalls("openInteractive"), 0);
+    EXPECT_TRUE(Manager().openTimes.empty());
 }
 
-TEST_F(WaterfallTest, WithoutAKeyAConfigurationOrTextsTheWaterfallStaysOff) {
+TEST_F(WaterfallTest, WithoutAKeyAConfigurationOrTextsTheWaterfallStaysOffAndAShowFailsAtOnce) {
     struct Case {
         const char* what;
         std::function<void()> prepare;
@@ -256,7 +264,8 @@ TEST_F(WaterfallTest, WithoutAKeyAConfigurationOrTextsTheWaterfallStaysOff) {
         EXPECT_FALSE(Manager().initialized);
         EXPECT_EQ(Manager().config.has_value(), k.hasConfig);
         Show("wheel");
-        EXPECT_TRUE(heard.empty());
+        EXPECT_EQ(heard, (std::vector<std::string>{"openFail"}));
+        EXPECT_TRUE(Manager().openTimes.empty());
         EXPECT_EQ(Manager().GetNextUrl("wheel").has_value(), k.hasConfig);
     }
 }

@@ -9,6 +9,8 @@
 #include <thread>
 #include <map>
 
+#include "ads/Ad.h"
+#include "ads/waterfall/WaterfallH5Manager.h"
 #include "framework/config/GameConfigs.h"
 #include "framework/data/LocalData.h"
 #include "framework/events/EventBus.h"
@@ -33,6 +35,9 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/vendors/BigoAdsSdk.h"
+#include "platform/vendors/MaxSdk.h"
+#include "platform/vendors/NetMarvelJava.h"
 #include "sdk/ads/AdMediation.h"
 #include "sdk/analytics/Analytics.h"
 #include "sdk/attribution/QueltAppsflyerAdapter.h"
@@ -60,8 +65,14 @@ void ForgetTheRun() {
     sdk::ServerTimeMgr::Reset();
     sdk::Analytics::SetTrackThrottleSource(nullptr);
     sdk::NetConfigMgr::Reset();
-    sdk::QueltConfig::SetAssetPath({});
+    sdk::QueltConfig::SetInstance(nullptr);
     sdk::AdMediation::Install(nullptr);
+    // The ad layer's instances first: they hold ads of the networks' stand-ins.
+    ads::Ad::ResetForTests();
+    ads::WaterfallH5Manager::ResetForTests();
+    platform::MaxSdk::Install(nullptr);
+    platform::BigoAdsSdk::Install(nullptr);
+    platform::NetMarvelJava::Install(nullptr);
     framework::GameConfigs::Reset();
     framework::EventBus::ResetForTests();
     framework::ViewCountNotifier::ResetForTests();

@@ -1,6 +1,7 @@
 // The program itself, headless: a file of taps recorded from a game played in this
 // process with the same seed plays level 1 to the win view in the program, which lays
-// out level 2; a run can end as soon as the board takes taps.
+// out level 2, also as an installed copy run from another folder; a run can end as soon
+// as the board takes taps.
 
 #include <gtest/gtest.h>
 
@@ -21,12 +22,32 @@ const std::string kProgram = std::string(TT_BINARY_DIR) + "/app/tiletray";
 class HeadlessRun : public GameFixture {
 protected:
     // Runs the program on a data folder of its own; its output, with the exit status last.
-    std::string Run(const testing_support::TempDir& home, const std::string& arguments) {
+    // Only the program's own folder can tell it where its assets are.
+    std::string Run(const testing_support::TempDir& home, const std::string& arguments,
+                    const std::string& program = kProgram, const std::string& workingFolder = ".") {
         const std::string closed = "127.0.0.1:" + std::to_string(ClosedPort());
-        return testing_support::RunCommand("XDG_DATA_HOME=" + home.path().string() + " " + kProgram +
-                                           " --headless --server " + closed + " --stat " + closed + " " +
-                                           arguments + " 2>&1; echo \"exit=$?\"");
+        return testing_support::RunCommand("cd " + workingFolder + " && env -u TT_ASSET_DIR XDG_DATA_HOME=" +
+                                           home.path().string() + " " + program + " --headless --server " + closed +
+                                           " --stat " + closed + " " + arguments + " 2>&1; echo \"exit=$?\"");
     }
+    // Level 1 played here to its end and the win view's claim, as a file of taps in
+    // `home`; the frames a run needs to replay it and see level 2 laid out.
+    long RecordLevelOne(unsigned long seed, const testing_support::TempDir& home) {
+        Launch(Headless(seed));
+        EXPECT_TRUE(StartPlaying());
+        EXPECT_TRUE(PlayLevelToTheEnd());
+        EXPECT_TRUE(RunUntil([&] { return Find<game::NormalWinView>() != nullptr; }));
+        if (auto* win = Find<game::NormalWinView>()) {
+            EXPECT_TRUE(Press(win->gameObject(), "Button_Claim", [&] { return Level() == 2; }));
+        }
+        EXPECT_TRUE(RunUntilPlayable());
+        const long frames = static_cast<long>(app->engine().time().frameCount) + 10;
+        std::ofstream(home / "level1.taps") << "# level 1 played to its end, then the win view's claim\n"
+                                             << input.Script();
+        Quit();
+        return frames;
+    }
+    static std::string Tail(const std::string& out) { return out.substr(out.size() > 2000 ? out.size() - 2000 : 0); }
     // A stored number in the program's data folder.
     int Stored(const testing_support::TempDir& home, int (*read)()) {
         platform::KeyValueStore::CloseDefault();
@@ -46,29 +67,53 @@ protected:
 
 TEST_F(HeadlessRun, AFileOfTapsPlaysLevelOneToTheWinViewAndTheProgramLaysOutLevelTwo) {
     constexpr unsigned long kSeed = 2024;
-    Launch(Headless(kSeed));
-    ASSERT_TRUE(StartPlaying());
-    ASSERT_TRUE(PlayLevelToTheEnd());
-    ASSERT_TRUE(RunUntil([&] { return Find<game::NormalWinView>() != nullptr; }));
-    ASSERT_TRUE(Press(Find<game::NormalWinView>()->gameObject(), "Button_Claim", [&] { return Level() == 2; }));
-    ASSERT_TRUE(RunUntilPlayable());
-    const long frames = static_cast<long>(app->engine().time().frameCount) + 10;
-    const std::string script = input.Script();
-    Quit();
-
     testing_support::TempDir home;
-    const auto taps = home / "level1.taps";
-    std::ofstream(taps) << "# level 1 played to its end, then the win view's claim\n" << script;
+    const long frames = RecordLevelOne(kSeed, home);
+    ASSERT_FALSE(HasFatalFailure());
     testing_support::TempDir shots;
     const auto shot = shots / "level2.png";
     std::string out = Run(home, "--seed " + std::to_string(kSeed) + " --frames " + std::to_string(frames) +
-                                    " --taps " + taps.string() + " --screenshot " + shot.string());
-    EXPECT_NE(out.find("exit=0"), std::string::npos) << out.substr(out.size() > 2000 ? out.size() - 2000 : 0);
+                                    " --taps " + (home / "level1.taps").string() + " --screenshot " + shot.string());
+    EXPECT_NE(out.find("exit=0"), std::string::npos) << Tail(out);
     EXPECT_EQ(Count(out, "\"event_name\":\"game_level_suc\""), 1);
     EXPECT_EQ(Count(out, "\"event_name\":\"game_suc_adclick\""), 1);
     EXPECT_EQ(Count(out, "\"event_name\":\"game_level_enter\""), 2);
     EXPECT_EQ(StoredLevel(home), 2);
     EXPECT_TRUE(platform::Files::Exists(shot));
+}
+
+TEST_F(HeadlessRun, AnInstalledCopyRunsFromAnotherFolderOnTheAssetsInstalledBesideIt) {
+    constexpr unsigned long kSeed = 7;
+    testing_support::TempDir home;
+    const long frames = RecordLevelOne(kSeed, home);
+    ASSERT_FALSE(HasFatalFailure());
+
+    testing_support::TempDir prefix;
+    const std::string install = testing_support::RunCommand(std::string(TT_CMAKE_COMMAND) + " --install " +
+                                                            TT_BINARY_DIR + " --prefix " + prefix.path().string() +
+                                                            " 2>&1; echo \"exit=$?\"");
+    ASSERT_NE(install.find("exit=0"), std::string::npos) << Tail(install);
+    const auto installed = prefix / "bin" / "tiletray";
+    const auto assets = prefix / "share" / "tiletray";
+    ASSERT_TRUE(platform::Files::Exists(installed));
+    EXPECT_TRUE(platform::Files::Exists(prefix / "bin" / "devserver"));
+    EXPECT_TRUE(platform::Files::Exists(assets / "config" / "QueltConfig.json"));
+
+    // From a folder of its own, with no setting pointing anywhere.
+    testing_support::TempDir elsewhere;
+    const std::string program = installed.string(), folder = elsewhere.path().string();
+    std::string out = Run(home, "--seed " + std::to_string(kSeed) + " --frames " + std::to_string(frames) +
+                                    " --taps " + (home / "level1.taps").string(), program, folder);
+    EXPECT_NE(out.find("exit=0"), std::string::npos) << Tail(out);
+    EXPECT_NE(out.find("assets from " + assets.string()), std::string::npos) << Tail(out);
+    EXPECT_EQ(Count(out, "\"event_name\":\"game_level_suc\""), 1) << Tail(out);
+    EXPECT_EQ(StoredLevel(home), 2);
+
+    // Without its assets the copy stops at once and says where it looked.
+    std::filesystem::remove_all(assets);
+    out = Run(home, "--frames 5", program, folder);
+    EXPECT_NE(out.find("exit=1"), std::string::npos) << Tail(out);
+    EXPECT_NE(out.find("no assets in " + assets.string()), std::string::npos) << Tail(out);
 }
 
 TEST_F(HeadlessRun, WithoutABackEndARunEndsOnceTheBoardTakesTaps) {
@@ -79,7 +124,7 @@ TEST_F(HeadlessRun, WithoutABackEndARunEndsOnceTheBoardTakesTaps) {
     std::string out = Run(home, "--seed 1 --frames 450 --exit-when-playable --taps " + taps.string());
     EXPECT_NE(out.find("exit=0"), std::string::npos);
     const auto at = out.find("The board takes taps at frame ");
-    ASSERT_NE(at, std::string::npos) << out.substr(out.size() > 2000 ? out.size() - 2000 : 0);
+    ASSERT_NE(at, std::string::npos) << Tail(out);
     const int frame = std::stoi(out.substr(at + 30));
     EXPECT_GT(frame, 90);
     // The run ended there, long before its 450 frames.

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/core/Clock.h"
 #include "platform/core/Log.h"
 #include "platform/services/Crypto.h"
 #include "sdk/crypto/StringCategory.h"
@@ -36,6 +37,7 @@ sdk::OnLoginComplete RecordLogin(LoginResult& result) {
 
 TEST_F(Envelope, BodyDecryptsToTheSignedJsonAndHeadersGoInOrder) {
     StartServer();
+    sdk::QueltDeviceMgr::GetUniqueID(nullptr);  // the advertising id is known
     LoginResult login;
     fyr->Login(RecordLogin(login));
     bool strategyDone = false, gameDone = false;
@@ -65,6 +67,10 @@ TEST_F(Envelope, BodyDecryptsToTheSignedJsonAndHeadersGoInOrder) {
     const auto strategyJson = ReceivedOn(backend::kPathStrategy)[0]["json"];
     EXPECT_EQ(strategyJson["bizCode"], backend::kStartupBizCode);
     EXPECT_EQ(strategyJson["extra"].size(), 8u);  // no user record in this test
+    // The desktop build is the Android app: the advertising id under its key, no idfa.
+    ASSERT_TRUE(strategyJson["goID"].is_string());
+    EXPECT_EQ(strategyJson["extra"][sdk::HttpStrategy::kExtraGaid], strategyJson["goID"]);
+    EXPECT_FALSE(strategyJson["extra"].contains(sdk::HttpStrategy::kExtraIdfa));
     const auto gameJson = ReceivedOn(backend::kPathGameConfig)[0]["json"];
     EXPECT_EQ(gameJson["channel"], "test-channel");
     EXPECT_EQ(gameJson["site_id"], "test-group");
@@ -252,4 +258,20 @@ TEST_F(Envelope, QueryFormCarriesTheEncryptedQueryInTheAddress) {
     EXPECT_EQ(received[0]["plain"], "alpha=1&beta=2&");
     EXPECT_TRUE(received[0]["signOk"].get<bool>());
     EXPECT_FALSE(HeaderIn(SentHeaders(backend::kPathMsgPull)[0], "accesstoken").has_value());
+}
+
+TEST(EnvelopeHelpers, AQueryWrapperNamesThePathAndEveryMemberAndTimeStampsCountFromTheEpoch) {
+    sdk::UpdateFirebaseTokenBean token;
+    token.fbToken = "abc";
+    EXPECT_EQ(sdk::HttpService::CrateGetApiWrapper(token, "/fbrefresh"), "/fbrefresh?fbToken=abc&fbappID=&TempInt=0");
+    EXPECT_EQ(sdk::HttpService::CrateGetApiWrapper(nlohmann::ordered_json{{"b", 2}, {"a", "x y"}}, "/p"), "/p?b=2&a=x y");
+    EXPECT_EQ(sdk::HttpService::CrateGetApiWrapper(nlohmann::ordered_json(), "/p"), "/p?");
+
+    EXPECT_EQ(sdk::HttpService::epoch.ticks, sdk::DateTime::FromParts(1970, 1, 1).ticks);
+    platform::Clock::SetWallSource([] { return std::int64_t{1'700'000'000'123}; });
+    // The local clock's reading: universal time moved by the zone's offset at that moment.
+    const sdk::DateTime utc = sdk::DateTime::FromUnixMillis(1'700'000'000'123);
+    const std::int64_t offsetMillis = (utc.ToLocalTime().ticks - utc.ticks) / 10'000;
+    EXPECT_EQ(sdk::HttpService::GetTimeStamp(), 1'700'000'000'123 + offsetMillis);
+    platform::Clock::UseSystemClocks();
 }

@@ -1,4 +1,5 @@
-// The envelope over HTTPS: the test's authority is trusted, an unknown one is refused.
+// The envelope over HTTPS: the test's authority is trusted, an unknown one is refused,
+// and so is the trusted authority's certificate for another host.
 
 #include <gtest/gtest.h>
 
@@ -52,4 +53,34 @@ TEST_F(Https, TrustsTheConfiguredAuthorityAndRefusesAnUnknownOne) {
     }
     // Only the trusted handshake reached the server.
     EXPECT_EQ(ReceivedOn(sdk::backend::kPathLogin).size(), 1u);
+}
+
+TEST_F(Https, RefusesTheTrustedAuthoritysCertificateForAnotherHost) {
+    std::filesystem::create_directories(data / "trusted");
+    TestCa trusted(data / "trusted");
+    // The server's certificate names the loopback address; the client asks for "localhost".
+    const auto addressOnly = trusted.Issue("address-only", "IP:127.0.0.1");
+    DevServerOptions options;
+    options.https = true;
+    options.cert = addressOnly.cert;
+    options.key = addressOnly.key;
+    options.caCert = trusted.caCert;
+    StartServer(options);
+    Configure([&](sdk::QueltConfig& c) { c.serverUrl = "localhost:" + std::to_string(server->Port()); });
+    InitServices();
+    ASSERT_EQ(fyr->baseUrl.rfind("https://localhost:", 0), 0u) << fyr->baseUrl;
+    client.SetCaBundle(trusted.caCert.string());
+
+    int calls = 0;
+    bool success = true;
+    fyr->retryCount = 0;
+    fyr->Login([&](bool ok, const std::string&, const sdk::FYRLoginResponse*) {
+        ++calls;
+        success = ok;
+    });
+    ASSERT_TRUE(Pump([&] { return calls > 0; }));
+    Settle();
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(success);
+    EXPECT_TRUE(ReceivedOn(sdk::backend::kPathLogin).empty());
 }

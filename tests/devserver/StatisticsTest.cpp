@@ -145,6 +145,7 @@ TEST_F(Statistics, TheFirstConversionChannelTravelsInEveryLaterRequest) {
 }
 
 TEST_F(Statistics, AMessagingTokenReachesTheAccountServiceRightAfterLoginOrAtOnce) {
+    platform::LogCapture log;
     engine.CreateObject("manager")->AddComponent<sdk::QueltFirebaseAdapter>();
     engine.StepFrames(3, 0.02);
     ASSERT_TRUE(sdk::QueltFirebaseAdapter::isFirebaseInitialized);
@@ -166,4 +167,17 @@ TEST_F(Statistics, AMessagingTokenReachesTheAccountServiceRightAfterLoginOrAtOnc
     messaging->DeliverToken("token-after-login");
     ASSERT_TRUE(Drive([&] { return ReceivedOn(backend::kPathFbRefresh).size() == 2; }));
     EXPECT_EQ(ReceivedOn(backend::kPathFbRefresh)[1]["json"]["fbToken"], "token-after-login");
+
+    // The uploads were logged with their member names, never with the tokens themselves.
+    const std::string accessToken = sdk::HttpFYR::Token;
+    ASSERT_FALSE(accessToken.empty());
+    bool uploadLogged = false;
+    for (const auto& line : log.Lines()) {
+        EXPECT_EQ(line.text.find("token-before-login"), std::string::npos) << line.text;
+        EXPECT_EQ(line.text.find("token-after-login"), std::string::npos) << line.text;
+        EXPECT_EQ(line.text.find(accessToken), std::string::npos) << line.text;
+        uploadLogged |= line.text.find(backend::kPathFbRefresh) != std::string::npos &&
+                        line.text.find("fbToken") != std::string::npos;
+    }
+    EXPECT_TRUE(uploadLogged);
 }

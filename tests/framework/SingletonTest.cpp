@@ -29,6 +29,11 @@ public:
     void OnSingletonInit() override { ++inits; }
 };
 
+class AudioManager : public MonoSingleton<AudioManager> {
+public:
+    static constexpr const char* kMonoSingletonPath = "Managers/Sound/Audio";
+};
+
 }  // namespace
 
 TEST(Singleton, OneInstanceInitialisedOnce) {
@@ -77,4 +82,30 @@ TEST(MonoSingleton, NothingOnceQuitting) {
     engine.Quit();
     EXPECT_EQ(OnlineTimeManager::Instance(), nullptr);
     EXPECT_TRUE(OnlineTimeManager::IsApplicationQuit());
+}
+
+TEST(MonoSingleton, AClassThatNamesAPathLivesThereAndTheMissingObjectsAreMade) {
+    platform::Engine engine;
+    // The path's top is in the scene already; the rest is made below it.
+    platform::GameObject* managers = engine.CreateObject("Managers");
+    AudioManager* audio = AudioManager::Instance();
+    ASSERT_NE(audio, nullptr);
+    EXPECT_EQ(&audio->gameObject(), engine.Find("/Managers/Sound/Audio"));
+    EXPECT_EQ(audio->gameObject().parent()->parent(), managers);
+    EXPECT_EQ(engine.roots().size(), 1u);  // no object of its own
+    EXPECT_EQ(AudioManager::Instance(), audio);
+
+    // With nothing of the path in the scene the whole path is made, and kept across loads.
+    platform::Handle<platform::GameObject> placed(managers);
+    engine.Destroy(managers);
+    engine.Step(0.01);
+    ASSERT_FALSE(placed);
+    AudioManager* again = AudioManager::Instance();
+    ASSERT_NE(again, nullptr);
+    platform::GameObject* top = again->gameObject().root();
+    EXPECT_EQ(&again->gameObject(), engine.Find("/Managers/Sound/Audio"));
+    EXPECT_TRUE(top->persistent());
+    engine.LoadScene();
+    engine.Step(0.01);
+    EXPECT_EQ(AudioManager::Instance(), again);
 }

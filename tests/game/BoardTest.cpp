@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 
 #include "game/board/PieceSpawner.h"
 #include "game/input/Raycast.h"
@@ -16,6 +17,8 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UiComponents.h"
 #include "platform/scene/Camera.h"
+#include "platform/scene/Collider2D.h"
+#include "platform/scene/SpriteRenderer.h"
 #include "platform/scene/Transform.h"
 #include "tests/game/PuzzleWorld.h"
 
@@ -134,15 +137,31 @@ TEST(Board, ATapOverTheUserInterfaceNeverReachesTheBoard) {
 
 // Each broken level is logged and another level of the list is played in its place.
 TEST(Board, ALevelThatCannotBePlayedFallsBackToAnother) {
+    // Fixture levels, and the playable one broken in memory.
+    auto withBag = [](int kind) {
+        framework::LevelConfig level = FixtureLevel("random_bag");
+        level.random = {{kind, 1}};
+        return level;
+    };
+    framework::LevelConfig noTiles = FixtureLevel("three_orders");
+    noTiles.pieces.clear();
     struct Case {
         const char* level;
+        framework::LevelConfig config;
         const char* reason;
     };
-    for (Case c : {Case{"bad_kind", "outside 0..31"}, Case{"bag_short", "fewer than the level's random tiles"},
-                   Case{"not_triples", "not a multiple of three"}}) {
+    const Case cases[] = {
+        {"bad_kind", FixtureLevel("bad_kind"), "outside 0..31"},
+        {"bag_short", FixtureLevel("bag_short"), "fewer than the level's random tiles"},
+        {"not_triples", FixtureLevel("not_triples"), "not a multiple of three"},
+        {"bag of kind 0", withBag(0), "its bag names the kind 0, outside 1..31"},
+        {"bag of kind 32", withBag(32), "its bag names the kind 32, outside 1..31"},
+        {"no tiles", noTiles, "it has no tiles"},
+    };
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.level);
         platform::LogCapture log;
-        PuzzleWorld w({FixtureLevel(c.level), FixtureLevel("three_orders")});
+        PuzzleWorld w({c.config, FixtureLevel("three_orders")});
         w.Start();
         EXPECT_TRUE(log.Contains(platform::LogLevel::Error, c.reason));
         EXPECT_TRUE(log.Contains(platform::LogLevel::Warning, "is played with the board of level entry 101"));
@@ -158,4 +177,22 @@ TEST(Board, NoPlayableLevelLeavesAnEmptyBoard) {
     EXPECT_TRUE(log.Contains(platform::LogLevel::Error, "No level of the list can be played"));
     EXPECT_TRUE(w.BoardTiles().empty());
     EXPECT_EQ(PieceSpawner::allCt, 0);
+}
+
+TEST(Board, TapHitsSortHighestOrderFirstStablyAndAHitWithoutASpriteLast) {
+    platform::Engine engine;
+    auto hit = [&](const char* name, std::optional<int> order) {
+        platform::GameObject* object = engine.CreateObject(name);
+        auto* collider = object->AddComponent<platform::BoxCollider2D>();
+        if (order) object->AddComponent<platform::SpriteRenderer>()->SetSortingOrder(*order);
+        return static_cast<platform::Collider2D*>(collider);
+    };
+    platform::Collider2D* bare = hit("bare", std::nullopt);
+    platform::Collider2D* lowA = hit("lowA", 5);
+    platform::Collider2D* lowB = hit("lowB", 5);
+    platform::Collider2D* top = hit("top", 9);
+    platform::Collider2D* negative = hit("negative", -3);
+    std::vector<platform::Collider2D*> hits = {bare, lowA, negative, lowB, top};
+    Raycast::Sort(hits);
+    EXPECT_EQ(hits, (std::vector<platform::Collider2D*>{top, lowA, lowB, negative, bare}));
 }

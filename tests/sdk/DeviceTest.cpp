@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <regex>
+
+#include "platform/core/Random.h"
 #include "platform/services/Files.h"
 #include "platform/services/KeyValueStore.h"
 #include "platform/vendors/JavaDeviceBridge.h"
+#include "sdk/core/QueltSDK.h"
 #include "sdk/device/AndroidDeviceInfo.h"
 #include "sdk/device/EditorDeviceInfo.h"
 #include "sdk/device/QueltDeviceMgr.h"
+#include "tests/support/ScopedEnvironment.h"
 #include "tests/support/TempDir.h"
 
 using namespace sdk;
@@ -103,4 +108,54 @@ TEST_F(DeviceTest, PhoneInstallQueryFailureIsLoggedAsFalse) {
     EXPECT_TRUE(device.getAppInstall("com.other"));
     bridge.failInstallQuery = true;
     EXPECT_FALSE(device.getAppInstall("com.other"));
+}
+
+TEST_F(DeviceTest, EachInstallationGetsItsOwnDesktopIdAndKeepsIt) {
+    // Two fresh installations started with the same seed: the id does not come from the
+    // game's random source.
+    testing_support::TempDir second;
+    auto launch = [](const std::filesystem::path& data) {
+        platform::KeyValueStore::CloseDefault();
+        platform::Files::SetDataDirectory(data);
+        platform::Random::Shared().Seed(42);
+        platform::DesktopDeviceBridge bridge;
+        AndroidDeviceInfo device(bridge);
+        std::string id;
+        device.getUniqueId([&](const std::string& answered) { id = answered; });
+        return id;
+    };
+    const std::string first = launch(dir.path());
+    const std::string other = launch(second.path());
+    EXPECT_TRUE(std::regex_match(first, std::regex("^desktop-[0-9a-f]{32}$"))) << first;
+    EXPECT_NE(first, other);
+    EXPECT_EQ(launch(dir.path()), first);  // the same installation, run again
+    EXPECT_EQ(launch(second.path()), other);
+    platform::KeyValueStore::CloseDefault();
+    platform::Files::SetDataDirectory(dir.path());
+}
+
+TEST_F(DeviceTest, TheDesktopJavaSideTellsTheLocalesLanguageAndTheMachine) {
+    struct Case {
+        const char* locale;
+        const char* language;
+    } cases[] = {{"pt_BR.UTF-8", "pt"}, {"de", "de"},   {"zh_CN", "zh"},     {"fil_PH.UTF-8", "fil"},
+                 {"C", "en"},           {"POSIX", "en"}, {"C.UTF-8", "en"}, {"", "en"},
+                 {"english_Britain", "en"}};
+    for (auto& c : cases)
+        EXPECT_EQ(platform::DesktopDeviceBridge::LanguageOfLocale(c.locale), c.language) << c.locale;
+
+    testing_support::ScopedEnvironment environment;
+    environment.Set("LC_ALL", "");
+    environment.Set("LANG", "ru_RU.UTF-8");
+    platform::DesktopDeviceBridge bridge;
+    EXPECT_EQ(bridge.LocaleLanguage(), "ru");
+    environment.Set("LC_ALL", "pt_BR.UTF-8");  // the stronger setting wins
+    EXPECT_EQ(bridge.LocaleLanguage(), "pt");
+
+    AndroidDeviceInfo device(bridge);
+    EXPECT_EQ(device.language(), "Portuguese");
+    EXPECT_EQ(AndroidDeviceInfo::LanguageName("xx"), "Unknown");
+    EXPECT_EQ(QueltSDK::GetLanguage(), "pt");  // what language matching tries first
+    EXPECT_FALSE(device.brand().empty());
+    EXPECT_EQ(device.deviceModel().rfind(device.brand(), 0), 0u);
 }

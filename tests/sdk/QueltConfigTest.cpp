@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/core/AssetDirectory.h"
 #include "platform/core/Log.h"
 #include "platform/services/Files.h"
+#include "sdk/config/AssetUtils.h"
 #include "sdk/crypto/EncryUtil.h"
 #include "sdk/log/QueltLog.h"
 #include "tests/support/TempDir.h"
@@ -12,11 +14,16 @@ using sdk::QueltConfig;
 
 class QueltConfigTest : public ::testing::Test {
 protected:
-    void TearDown() override { QueltConfig::SetAssetPath({}); }
-    std::filesystem::path Write(const std::string& json) {
-        auto path = dir / "QueltConfig.json";
-        platform::Files::WriteAtomic(path, json);
-        return path;
+    void TearDown() override { UsePackedAssets(); }
+    // The resource the configuration loads from, in an asset folder of the test's own.
+    void Write(const std::string& json) { platform::Files::WriteAtomic(dir / "config" / "QueltConfig.json", json); }
+    void UseOwnAssets() {
+        platform::AssetDirectory::Set(dir.path());
+        QueltConfig::SetInstance(nullptr);
+    }
+    static void UsePackedAssets() {
+        platform::AssetDirectory::Set(TT_ASSET_DIR);
+        QueltConfig::SetInstance(nullptr);
     }
     testing_support::TempDir dir;
 };
@@ -61,7 +68,8 @@ TEST_F(QueltConfigTest, PackedAssetLoadsWithALongEnoughKeyAndLoopbackAddresses) 
 }
 
 TEST_F(QueltConfigTest, AssetFromAnotherFileWithWrongTypedFieldKeepsDefaults) {
-    QueltConfig::SetAssetPath(Write(R"({"appKey": "abcdefgh", "debug": "yes", "printLog": false, "nmKey": 5})"));
+    UseOwnAssets();
+    Write(R"({"appKey": "abcdefgh", "debug": "yes", "printLog": false, "nmKey": 5})");
     platform::LogCapture capture;
     EXPECT_EQ(QueltConfig::AppKey(), "abcdefgh");
     EXPECT_TRUE(QueltConfig::IsDebug());
@@ -71,10 +79,11 @@ TEST_F(QueltConfigTest, AssetFromAnotherFileWithWrongTypedFieldKeepsDefaults) {
 }
 
 TEST_F(QueltConfigTest, MissingAssetAnswersDefaultsAndIsTriedAgain) {
-    QueltConfig::SetAssetPath(dir / "absent.json");
+    UseOwnAssets();
+    platform::LogCapture capture;
     EXPECT_EQ(QueltConfig::AppKey(), "");
+    EXPECT_TRUE(capture.Contains(platform::LogLevel::Error, "missing"));
     Write(R"({"appKey": "later-key"})");
-    QueltConfig::SetAssetPath(dir / "QueltConfig.json");
     EXPECT_EQ(QueltConfig::AppKey(), "later-key");
 }
 
@@ -87,7 +96,8 @@ TEST_F(QueltConfigTest, PlainHttpToARemoteHostIsWarnedAtLoad) {
     for (auto& c : cases) EXPECT_EQ(QueltConfig::IsPlainHttpToRemote(c.url), c.remote) << c.url;
 
     platform::LogCapture capture;
-    QueltConfig::SetAssetPath(Write(R"({"serverUrl": "https://api.example.com", "statUrl": "127.0.0.1:1"})"));
+    UseOwnAssets();
+    Write(R"({"serverUrl": "https://api.example.com", "statUrl": "127.0.0.1:1"})");
     QueltConfig::Instance();
     EXPECT_TRUE(capture.Contains(platform::LogLevel::Warning, "http://api.example.com"));
     EXPECT_FALSE(capture.Contains("127.0.0.1"));
@@ -142,4 +152,60 @@ TEST_F(QueltConfigTest, QueltLogFollowsBothSwitches) {
     }
     sdk::QueltLog::enabled = true;
     QueltConfig::SetInstance(nullptr);
+}
+
+TEST(AssetUtilsTest, CleanPathEndsInOneSeparatorAndUsesForwardSlashes) {
+    struct Case {
+        const char* path;
+        const char* cleaned;
+    } cases[] = {
+        {"Assets/Resources", "Assets/Resources/"},
+        {"Assets\\Resources", "Assets/Resources/"},
+        {"Assets\\\\Resources\\", "Assets/Resources/"},
+        {"Assets/Resources/", "Assets/Resources//"},  // only a trailing backslash counts as one
+        {"", "/"},
+    };
+    for (auto& c : cases) EXPECT_EQ(sdk::AssetUtils::CleanPath(c.path), c.cleaned) << c.path;
+}
+
+TEST(AssetUtilsTest, SubFolderIsWhatLiesBelowTheLastResourcesFolder) {
+    struct Case {
+        const char* cleaned;
+        const char* sub;
+    } cases[] = {
+        {"Assets/Resources/", ""},
+        {"Assets/Resources/Sdk/", "Sdk/"},
+        {"Resources/Plugins/Resources/Deep/", "Deep/"},
+        {"Assets/Config/", "Assets/Config/"},  // no resources folder: the path as it is
+    };
+    for (auto& c : cases) EXPECT_EQ(sdk::AssetUtils::SubFolderOf(c.cleaned), c.sub) << c.cleaned;
+}
+
+TEST_F(QueltConfigTest, ScriptableObjectsLoadByNameThenFromTheSubFolderOfTheirPath) {
+    UseOwnAssets();
+    using sdk::AssetUtils;
+    EXPECT_FALSE(AssetUtils::GetScriptableObject<QueltConfig>("", "Assets/Resources"));
+    EXPECT_FALSE(AssetUtils::GetScriptableObject<QueltConfig>("QueltConfig", ""));
+    EXPECT_FALSE(AssetUtils::GetScriptableObject<QueltConfig>("QueltConfig", "Assets/Resources"));
+
+    platform::Files::WriteAtomic(dir / "config" / "Sdk" / "Keys.json", R"({"appKey": "from-sub-folder"})");
+    auto sub = AssetUtils::GetScriptableObject<QueltConfig>("Keys", "Assets/Resources/Sdk", false, false);
+    ASSERT_TRUE(sub);
+    EXPECT_EQ(sub->appKey, "from-sub-folder");
+
+    Write(R"({"appKey": "at-the-top"})");
+    platform::Files::WriteAtomic(dir / "config" / "Sdk" / "QueltConfig.json", R"({"appKey": "below"})");
+    auto top = AssetUtils::GetScriptableObject<QueltConfig>("QueltConfig", "Assets/Resources/Sdk");
+    ASSERT_TRUE(top);
+    EXPECT_EQ(top->appKey, "at-the-top");
+
+    // Names never reach outside the packed resources.
+    platform::Files::WriteAtomic(dir / "Outside.json", R"({"appKey": "outside"})");
+    EXPECT_FALSE(AssetUtils::GetScriptableObject<QueltConfig>("../Outside", "Assets/Resources"));
+    EXPECT_FALSE(AssetUtils::ResourceFile("../../etc/passwd"));
+
+    platform::Files::WriteAtomic(dir / "config" / "Broken.json", "not json");
+    platform::LogCapture capture;
+    EXPECT_FALSE(AssetUtils::GetScriptableObject<QueltConfig>("Broken", "Assets/Resources"));
+    EXPECT_TRUE(capture.Contains(platform::LogLevel::Error, "Broken.json"));
 }

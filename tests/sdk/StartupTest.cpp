@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/vendors/JavaDeviceBridge.h"
+
 #include <cmath>
 
 #include "sdk/core/QueltSDK.h"
@@ -334,7 +336,7 @@ TEST_F(StartupTest, WithoutAdsOrServicesTheFacadeFailsAtOnceAndNeverCrashes) {
                                    "");
     EXPECT_EQ(answers, 3);
     EXPECT_FALSE(sdk.GetExtraJson("gameCommon"));
-    EXPECT_EQ(QueltSDK::GetLanguage(), QueltSDK::kDesktopLanguage);
+    EXPECT_EQ(QueltSDK::GetLanguage(), platform::JavaDeviceBridge::Current().LocaleLanguage());
 
     std::string link = "unset";
     sdk.GenerateInviteLink({{"ref", "x"}}, [&](const std::string& l) { link = l; });

@@ -2,7 +2,10 @@
 
 #include <regex>
 
+#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/scene/Screen.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/services/Crypto.h"
 #include "sdk/crypto/StringCategory.h"
 #include "sdk/crypto/Utils.h"
@@ -87,4 +90,93 @@ TEST(Utils, IdsAndEncodings) {
     EXPECT_EQ(Utils::ToSqlType<std::string>(), "TEXT");
     EXPECT_EQ(Utils::ToSqlType<long>(), "INTEGER");
     EXPECT_EQ(Utils::ToSqlType<double>(), "REAL");
+}
+
+TEST(Utils, Base64OfTheTextInAnEncodingOrTheTextWhenItIsNotText) {
+    struct Case {
+        std::string source;
+        Utils::Encoding encoding;
+        std::string bytes;  // what the Base64 must decode to
+    } cases[] = {
+        {"Olá", Utils::Encoding::UTF8, "Ol\xC3\xA1"},
+        {"Olá", Utils::Encoding::Unicode, std::string("O\0l\0\xE1\0", 6)},
+        {"\xF0\x9F\x98\x80", Utils::Encoding::Unicode, std::string("\x3D\xD8\x00\xDE", 4)},  // a surrogate pair
+        {"Olá", Utils::Encoding::ASCII, "Ol?"},
+        {"", Utils::Encoding::Unicode, ""},
+    };
+    for (auto& c : cases) {
+        auto decoded = platform::Crypto::Base64Decode(Utils::Base64Encode(c.source, c.encoding));
+        ASSERT_TRUE(decoded) << c.source;
+        EXPECT_EQ(*decoded, c.bytes) << c.source;
+    }
+    EXPECT_EQ(Utils::Base64Encode("abc"), Utils::Base64Encode("abc", Utils::Encoding::UTF8));
+    for (const char* broken : {"\xC3", "\xC0\xAF", "\xED\xA0\x80", "a\xFF"})
+        EXPECT_EQ(Utils::Base64Encode(broken, Utils::Encoding::Unicode), broken);
+}
+
+TEST(Utils, UrlEncodingOfAByteRange) {
+    auto bytes = [](std::string_view text) { return std::make_shared<std::vector<std::uint8_t>>(text.begin(), text.end()); };
+    auto text = [](const Utils::Bytes& b) { return std::string(b->begin(), b->end()); };
+
+    // Nothing to encode: the array itself, a copy when asked, the part when only a part.
+    auto plain = bytes("safe-text_1.(ok)*!");
+    EXPECT_EQ(Utils::UrlEncode(plain, 0, static_cast<int>(plain->size())), plain);
+    auto copy = Utils::UrlEncode(plain, 0, static_cast<int>(plain->size()), true);
+    EXPECT_NE(copy, plain);
+    EXPECT_EQ(*copy, *plain);
+    EXPECT_EQ(text(Utils::UrlEncode(plain, 5, 4)), "text");
+
+    auto mixed = bytes("a b&c=d/\xC3\xA9");
+    EXPECT_EQ(text(Utils::UrlEncode(mixed, 0, static_cast<int>(mixed->size()))), "a+b%26c%3Dd%2F%C3%A9");
+    EXPECT_EQ(text(Utils::UrlEncode(mixed, 2, 3)), "b%26c");
+
+    // The parameter check: a missing array with nothing to read is no answer; anything
+    // else that would read outside the array is refused.
+    EXPECT_FALSE(Utils::ValidateUrlEncodingParameters(nullptr, 0, 0));
+    EXPECT_EQ(Utils::UrlEncode(nullptr, 0, 0), nullptr);
+    EXPECT_TRUE(Utils::ValidateUrlEncodingParameters(mixed, 0, 0));
+    struct Bad {
+        Utils::Bytes bytes;
+        int offset, count;
+    } bad[] = {{nullptr, 0, 3}, {mixed, -1, 2}, {mixed, 0, -1}, {mixed, 4, 100}, {mixed, 12, 0}};
+    for (auto& b : bad) {
+        EXPECT_THROW(Utils::ValidateUrlEncodingParameters(b.bytes, b.offset, b.count), std::invalid_argument)
+            << b.offset << " " << b.count;
+        EXPECT_THROW(Utils::UrlEncode(b.bytes, b.offset, b.count), std::invalid_argument);
+    }
+}
+
+TEST(Utils, NewChildrenHaveALayoutBoxAndABoxCanBePinnedToTheScreen) {
+    platform::Engine engine;
+    platform::Screen::SetSize(720, 1280);
+    platform::GameObject* canvas = engine.CreateObject("Canvas");
+    auto& parent = platform::ui::RectTransform::Of(*canvas);
+    parent.SetSizeDelta({720, 1280});
+
+    platform::GameObject* child = Utils::AddChild(parent);
+    ASSERT_NE(platform::ui::RectTransform::Find(*child), nullptr);
+    EXPECT_EQ(child->parent(), canvas);
+    auto& box = platform::ui::RectTransform::Of(*child);
+    EXPECT_EQ(box.localPosition(), platform::Vector3::zero());
+    EXPECT_EQ(box.localScale(), platform::Vector3::one());
+
+    // A parent the screen's size: the box covers it exactly.
+    box.SetSizeDelta({10, 10});
+    box.SetAnchoredPosition({33, -7});
+    Utils::resetRectTransform(box);
+    const auto covered = box.GetWorldCorners(), screen = parent.GetWorldCorners();
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_NEAR(covered[i].x, screen[i].x, 1e-3) << i;
+        EXPECT_NEAR(covered[i].y, screen[i].y, 1e-3) << i;
+    }
+
+    // A larger parent: a box of the screen's size in its lower right corner.
+    parent.SetSizeDelta({1000, 2000});
+    Utils::resetRectTransform(box);
+    const auto corners = box.GetWorldCorners(), outer = parent.GetWorldCorners();
+    EXPECT_NEAR(corners[3].x, outer[3].x, 1e-3);  // bottom-right on bottom-right
+    EXPECT_NEAR(corners[3].y, outer[3].y, 1e-3);
+    EXPECT_NEAR(corners[2].x - corners[1].x, 720, 1e-3);
+    EXPECT_NEAR(corners[1].y - corners[0].y, 1280, 1e-3);
+    platform::Screen::SetSize(platform::Screen::kDefaultWidth, platform::Screen::kDefaultHeight);
 }

@@ -41,36 +41,41 @@ void RunOpenssl(const std::vector<std::string>& args, const std::filesystem::pat
 
 }  // namespace
 
-TestCa::TestCa(const std::filesystem::path& folder) {
-    const auto log = folder / "openssl.log";
-    const auto caKey = folder / "ca.key";
+TestCa::TestCa(const std::filesystem::path& folder) : folder_(folder), caKey_(folder / "ca.key") {
     caCert = folder / "ca.pem";
-    serverKey = folder / "server.key";
-    serverCert = folder / "server.pem";
-    const auto request = folder / "server.csr";
-    const auto extensions = folder / "server.ext";
-
     RunOpenssl({"req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1",
-                "-nodes", "-keyout", caKey.string(), "-out", caCert.string(), "-days", "2",
+                "-nodes", "-keyout", caKey_.string(), "-out", caCert.string(), "-days", "2",
                 "-subj", "/CN=Tile Tray Test CA", "-addext",
                 "basicConstraints=critical,CA:TRUE", "-addext",
                 "keyUsage=critical,keyCertSign,cRLSign"},
-               log);
+               folder / "openssl.log");
+    const Issued server = Issue("server", "IP:127.0.0.1,DNS:localhost");
+    serverCert = server.cert;
+    serverKey = server.key;
+}
+
+TestCa::Issued TestCa::Issue(const std::string& name, const std::string& subjectAltName) const {
+    const auto log = folder_ / "openssl.log";
+    Issued issued{folder_ / (name + ".pem"), folder_ / (name + ".key")};
+    const auto request = folder_ / (name + ".csr");
+    const auto extensions = folder_ / (name + ".ext");
+    const std::string firstHost = subjectAltName.substr(subjectAltName.find(':') + 1,
+                                                        subjectAltName.find(',') - subjectAltName.find(':') - 1);
     RunOpenssl({"req", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes",
-                "-keyout", serverKey.string(), "-out", request.string(), "-subj",
-                "/CN=127.0.0.1"},
+                "-keyout", issued.key.string(), "-out", request.string(), "-subj", "/CN=" + firstHost},
                log);
     {
         std::ofstream ext(extensions);
         ext << "basicConstraints=CA:FALSE\n"
                "keyUsage=critical,digitalSignature,keyEncipherment\n"
                "extendedKeyUsage=serverAuth\n"
-               "subjectAltName=IP:127.0.0.1,DNS:localhost\n";
+               "subjectAltName=" << subjectAltName << "\n";
     }
     RunOpenssl({"x509", "-req", "-in", request.string(), "-CA", caCert.string(), "-CAkey",
-                caKey.string(), "-CAcreateserial", "-out", serverCert.string(), "-days", "2",
+                caKey_.string(), "-CAcreateserial", "-out", issued.cert.string(), "-days", "2",
                 "-extfile", extensions.string()},
                log);
+    return issued;
 }
 
 }  // namespace testing_support

@@ -1,8 +1,10 @@
 #pragma once
 // A throwaway certificate authority and a server certificate it signed for 127.0.0.1
-// and localhost, made with the openssl command line in a folder of the caller's.
+// and localhost, made with the openssl command line in a folder of the caller's; it
+// signs certificates for other hosts on request.
 
 #include <filesystem>
+#include <string>
 
 namespace testing_support {
 
@@ -11,9 +13,21 @@ public:
     // Throws std::runtime_error when openssl fails.
     explicit TestCa(const std::filesystem::path& folder);
 
+    struct Issued {
+        std::filesystem::path cert;  // PEM, signed by caCert
+        std::filesystem::path key;   // PEM, unencrypted
+    };
+    // A server certificate named `name` in the folder, for the hosts of `subjectAltName`
+    // ("DNS:other.example").
+    Issued Issue(const std::string& name, const std::string& subjectAltName) const;
+
     std::filesystem::path caCert;      // PEM, the file a client trusts
     std::filesystem::path serverCert;  // PEM, signed by caCert
     std::filesystem::path serverKey;   // PEM, unencrypted
+
+private:
+    std::filesystem::path folder_;
+    std::filesystem::path caKey_;
 };
 
 }  // namespace testing_support

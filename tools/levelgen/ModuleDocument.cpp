@@ -11,7 +11,7 @@ namespace names = framework::module_names;
 const std::vector<std::string>& ModuleDocument::ModuleNames() {
     static const std::vector<std::string> kNames = {names::GameCommon, names::GameReward, names::FloatBubble,
                                                     names::Wheel,      names::Currency,   names::Withdraw,
-                                                    names::H5Control};
+                                                    names::H5Control,  names::H5Waterfall};
     return kNames;
 }
 

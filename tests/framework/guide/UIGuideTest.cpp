@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <fstream>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -353,34 +352,38 @@ TEST_F(GuideMaskTest, TheFingerFollowsTheTilesLeftAndTheThirdTapEndsTheTutorial)
     EXPECT_EQ(sdk::BigDataManager::getInstance()->offlineQueue.front().name, "guide_tile_suc");
 }
 
-}  // namespace
-}  // namespace framework
-
-namespace framework {
-namespace {
-
-// The board tutorial's template, ready for the first level's three front tiles. It waits
-// beside this test until the level flow is ready for a packaged one.
-TEST_F(GuideMaskTest, TheTutorialTemplatePointsAtTheFirstLevelsFrontTiles) {
-    std::ifstream file(std::string(TT_SOURCE_DIR) + "/assets/templates/framework/GuideMask.json");
-    GameObject* tutorial = platform::Templates::Instantiate(nlohmann::json::parse(file), "GuideMask", nullptr);
-    ASSERT_NE(tutorial, nullptr);
-    platform::Handle<GameObject> alive(tutorial);
-    auto* mask = tutorial->GetComponent<GuideMask>();
-    ASSERT_NE(mask, nullptr);
-    ASSERT_EQ(mask->tilePos.size(), 3u);
-    ASSERT_EQ(mask->fingerPos.size(), 3u);
-    Frame();
-    ASSERT_TRUE(handler);
-    auto& finger = *mask->finger;
-    EXPECT_EQ(finger.position(), mask->fingerPos[0]);
-    handler({-1, -1, 0});
-    EXPECT_EQ(finger.position(), mask->fingerPos[1]);
-    handler({0, -1, 0});
-    EXPECT_EQ(finger.position(), mask->fingerPos[2]);
-    handler({1, -1, 0});
-    Frame();
-    EXPECT_FALSE(alive);
+TEST_F(GuideMaskTest, StepsAreTheEntriesBothListsHave) {
+    struct Case {
+        const char* name;
+        const char* fingerPos;
+        const char* tilePos;
+        Vector3 afterFirstTap;
+    } cases[] = {
+        {"fewer tiles", "[[0, 1, 0], [2, 1, 0], [4, 1, 0]]", "[[0, 0, 0], [2, 0, 0]]", Vector3(2, 1, 0)},
+        {"fewer finger places", "[[0, 1, 0]]", "[[0, 0, 0], [2, 0, 0], [4, 0, 0]]", Vector3(9, 9, 0)},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject* tutorial = platform::Templates::Instantiate(
+            nlohmann::json::parse(std::string(R"({"name": "GuideMask", "components": [{"type": "GuideMask",
+                "parent": "", "finger": {"ref": "Finger", "component": "Transform"}, "fingerPos": )") +
+                                  c.fingerPos + R"(, "tilePos": )" + c.tilePos +
+                                  R"(}], "children": [{"name": "Finger", "components": [
+                {"type": "Transform", "localPosition": [9, 9, 0]}]}]})"),
+            "GuideMask", nullptr);
+        platform::Handle<GameObject> alive(tutorial);
+        auto& finger = platform::Transform::Of(*tutorial->Find("Finger"));
+        Frame();
+        ASSERT_TRUE(handler);
+        // Every tap finds its nearest tile among the steps and never reads past a list.
+        handler({0, 0, 0});
+        EXPECT_EQ(finger.position(), c.afterFirstTap);
+        handler({4, 0, 0});
+        EXPECT_TRUE(alive);
+        handler({4, 0, 0});
+        Frame();
+        EXPECT_FALSE(alive);  // the third tap ends it, whatever the lists hold
+    }
 }
 
 }  // namespace

@@ -264,25 +264,36 @@ TEST(HttpClient, VerifiesTheServerCertificateAgainstTheConfiguredAuthorities) {
         res.set_content("secure", "text/plain");
     });
     local.Start();
+    // The trusted authority's certificate for some other host, on a server of its own.
+    const auto otherHost = trusted.Issue("other-host", "DNS:other.example");
+    LocalServer<httplib::SSLServer> misnamed(otherHost.cert.c_str(), otherHost.key.c_str());
+    ASSERT_TRUE(misnamed.server.is_valid());
+    misnamed.server.Get("/hello", [](const httplib::Request&, httplib::Response& res) {
+        res.set_content("secure", "text/plain");
+    });
+    misnamed.Start();
 
     struct Case {
         const char* name;
         std::string bundle;
         std::string host;
+        int port;
         HttpResult expected;
     };
     const Case cases[] = {
-        {"trusted authority, address", trusted.caCert.string(), "127.0.0.1", HttpResult::Ok},
-        {"trusted authority, name", trusted.caCert.string(), "localhost", HttpResult::Ok},
-        {"unknown authority", stranger.caCert.string(), "127.0.0.1", HttpResult::TlsFailed},
-        {"system store", "", "127.0.0.1", HttpResult::TlsFailed},
+        {"trusted authority, address", trusted.caCert.string(), "127.0.0.1", local.port, HttpResult::Ok},
+        {"trusted authority, name", trusted.caCert.string(), "localhost", local.port, HttpResult::Ok},
+        {"unknown authority", stranger.caCert.string(), "127.0.0.1", local.port, HttpResult::TlsFailed},
+        {"system store", "", "127.0.0.1", local.port, HttpResult::TlsFailed},
+        {"trusted authority, another host's certificate", trusted.caCert.string(), "127.0.0.1", misnamed.port,
+         HttpResult::TlsFailed},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         HttpClient client;
         client.SetCaBundle(c.bundle);
         Outcome outcome;
-        client.Send({"GET", "https://" + c.host + ":" + std::to_string(local.port) + "/hello"},
+        client.Send({"GET", "https://" + c.host + ":" + std::to_string(c.port) + "/hello"},
                     Record(outcome));
         ASSERT_TRUE(PumpUntil(client, [&] { return outcome.calls > 0; }));
         EXPECT_EQ(outcome.response.result, c.expected) << outcome.response.error;
