@@ -149,7 +149,7 @@ void CollectChestView::MultipleValueAnim(const std::vector<float>& values) {
     for (float t : values) {
         labelSequence_.AppendCallback([labelHandle, t] {
             if (auto* l = labelHandle.get()) {
-                l->SetText("x" + Localization::ToText(t));
+                l->SetText(std::string("x").append(Localization::ToText(t)));
                 l->SetAlpha(1);
                 platform::Transform::Of(l->gameObject()).SetLocalScale({0, 0, 0});
             }

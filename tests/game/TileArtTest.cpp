@@ -45,7 +45,9 @@ TEST_F(TileArtTest, EveryTileKindResolvesWithItsOwnColourAndSymbol) {
     ASSERT_TRUE(fonts.Available()) << "DejaVu Sans is missing";
     LogCapture log;
     std::set<std::string> symbols;
-    std::set<std::vector<std::uint8_t>> faces;
+    // The pixels as text: GCC 12 at -O3 misreads comparing byte vectors as an overread.
+    std::set<std::string> faces;
+    auto pixels = [](const std::vector<std::uint8_t>& rgba) { return std::string(rgba.begin(), rgba.end()); };
     Size first = library.SizeOf("tile/1");
     EXPECT_EQ(first, (Size{96, 106}));
     for (int kind = 1; kind <= kTileKindCount; ++kind) {
@@ -61,7 +63,7 @@ TEST_F(TileArtTest, EveryTileKindResolvesWithItsOwnColourAndSymbol) {
         symbols.insert(std::string(face.symbol));
         const Image& tile = library.Resolve(name);
         EXPECT_EQ(tile.GetSize(), first) << name;
-        faces.insert(tile.rgba);
+        faces.insert(pixels(tile.rgba));
         // The badge shows the kind's colour.
         Color badge = BadgeColour(tile);
         EXPECT_NEAR(badge.r, face.color.r, 30) << name;
@@ -78,10 +80,10 @@ TEST_F(TileArtTest, EveryTileKindResolvesWithItsOwnColourAndSymbol) {
         }
     EXPECT_TRUE(library.Has("tile/30"));
     EXPECT_TRUE(library.Has("tile/31"));
-    EXPECT_EQ(library.Resolve("tile/cash").rgba, library.Resolve("tile/30").rgba);
-    EXPECT_EQ(library.Resolve("tile/chest").rgba, library.Resolve("tile/31").rgba);
-    faces.insert(library.Resolve("tile/cash").rgba);
-    faces.insert(library.Resolve("tile/chest").rgba);
+    EXPECT_EQ(pixels(library.Resolve("tile/cash").rgba), pixels(library.Resolve("tile/30").rgba));
+    EXPECT_EQ(pixels(library.Resolve("tile/chest").rgba), pixels(library.Resolve("tile/31").rgba));
+    faces.insert(pixels(library.Resolve("tile/cash").rgba));
+    faces.insert(pixels(library.Resolve("tile/chest").rgba));
     EXPECT_EQ(faces.size(), static_cast<std::size_t>(kTileKindCount + 2));
     EXPECT_TRUE(log.Lines().empty());
 }
