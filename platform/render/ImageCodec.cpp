@@ -24,8 +24,9 @@ std::uint32_t BigEndian32(const unsigned char* p) {
 bool PngTooLarge(std::string_view bytes) {
     if (bytes.size() < 24 || std::memcmp(bytes.data(), kPngSignature, 8) != 0) return false;
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
-    long long w = BigEndian32(p + 16), h = BigEndian32(p + 20);
-    return w * h > ImageCodec::kMaxPixels;
+    // Both sides fit 32 bits, so their product fits 64 unsigned ones.
+    const std::uint64_t w = BigEndian32(p + 16), h = BigEndian32(p + 20);
+    return w * h > static_cast<std::uint64_t>(ImageCodec::kMaxPixels);
 }
 
 }  // namespace
@@ -45,7 +46,15 @@ DecodedImage ImageCodec::Decode(std::string_view bytes) {
         out.error = std::string("cannot read the picture: ") + SDL_GetError();
         return out;
     }
-    std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> loaded(IMG_Load_RW(rw, 1),
+    // Only the formats pictures come in: SDL_image would also take exotic ones (XCF,
+    // PNM, TGA...) whose headers can ask for any amount of memory before a pixel is read.
+    const char* type = IMG_isPNG(rw) ? "PNG" : IMG_isJPG(rw) ? "JPG" : nullptr;
+    if (!type) {
+        SDL_RWclose(rw);
+        out.error = "the picture is neither PNG nor JPEG";
+        return out;
+    }
+    std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> loaded(IMG_LoadTyped_RW(rw, 1, type),
                                                                 &SDL_FreeSurface);
     if (!loaded) {
         out.error = std::string("the picture does not decode: ") + IMG_GetError();

@@ -23,8 +23,12 @@ TEST(ImageCodec, BodiesThatAreNotPicturesAreErrorsNotCrashes) {
     // Claim 65536 x 65536 pixels in the header chunk.
     hugeHeader[16] = 0, hugeHeader[17] = 1, hugeHeader[18] = 0, hugeHeader[19] = 0;
     hugeHeader[20] = 0, hugeHeader[21] = 1, hugeHeader[22] = 0, hugeHeader[23] = 0;
+    // The largest sides a header can state: their product must not overflow the check.
+    std::string widestHeader = png;
+    for (int i = 16; i < 24; ++i) widestHeader[i] = static_cast<char>(0xff);
     for (const std::string& body : {std::string(), std::string("<html>oops</html>"),
-                                    png.substr(0, 20), png.substr(0, png.size() / 2), hugeHeader}) {
+                                    png.substr(0, 20), png.substr(0, png.size() / 2), hugeHeader, widestHeader,
+                                    std::string("gimp xcf v001") + std::string(64, '\xff')}) {
         DecodedImage decoded = ImageCodec::Decode(body);
         EXPECT_FALSE(decoded.ok()) << body.size() << " bytes";
         EXPECT_FALSE(decoded.error.empty());
