@@ -6,6 +6,9 @@
 #include <string>
 
 #include <nlohmann/json.hpp>
+#include <type_traits>
+
+#include "platform/core/JsonText.h"
 
 namespace framework::json_fields {
 
@@ -22,6 +25,16 @@ template <class T>
 void Read(const nlohmann::json& j, const char* name, T& out) {
     auto it = j.find(name);
     if (it == j.end() || it->is_null()) return;
+    if constexpr (std::is_enum_v<T> || (std::is_integral_v<T> && !std::is_same_v<T, bool> && sizeof(T) <= sizeof(int))) {
+        // get_to would cut a fraction and overflow on a number past the type's range.
+        if (it->is_number()) {
+            const auto whole = platform::JsonToInt(*it);
+            if (!whole)
+                throw nlohmann::json::type_error::create(302, std::string(name) + " is not a whole number in range", &*it);
+            out = static_cast<T>(*whole);
+            return;
+        }
+    }
     it->get_to(out);
 }
 
