@@ -1,6 +1,7 @@
 #include "app/GameApp.h"
 
 #include <cstdlib>
+#include <limits>
 #include <thread>
 
 #include "app/LayerLinks.h"
@@ -14,6 +15,7 @@
 #include "ads/AdMediationService.h"
 #include "ads/desktop/ViewTestAdPresenter.h"
 #include "platform/vendors/TestAdPresenter.h"
+#include "platform/vendors/VendorThread.h"
 #include "sdk/ads/AdMediation.h"
 #include "game/input/Raycast.h"
 #include "game/scene/GameComponents.h"
@@ -90,6 +92,7 @@ GameApp::~GameApp() {
     if (renderer_) renderer_->SetTextObserver(nullptr);
     if (started_) {
         sdk::HttpService::Client().SetLockstep(false);
+        platform::VendorThread::SetLockstep(false);
         // The device information lets go of the bridge while both are there.
         sdk::QueltDeviceMgr::SetImplementation(nullptr);
         UnlinkLayers();
@@ -186,6 +189,10 @@ bool GameApp::Start() {
     e.random().Seed(seed);
     platform::Random::Shared().Seed(seed ^ kSharedSeedSalt);
     sdk::HttpService::Client().SetLockstep(options_.lockstep);
+    platform::VendorThread::SetLockstep(options_.lockstep);
+    // The frame's share of work posted from other threads is measured in real time; a
+    // replay runs all of it in the frame it arrived for, however slow the machine.
+    if (options_.lockstep) e.SetPostedBudget(std::numeric_limits<double>::infinity());
     e.SetMaximumDeltaTime(kMaximumDeltaTime);
     scene_ = std::make_unique<platform::ui::SceneRenderer>(e, *renderer_);
     if (!options_.dumpFrames.empty() && !dump_.Open(options_.dumpFrames, *renderer_)) return false;
@@ -224,6 +231,10 @@ void GameApp::Frame() {
     // back-end is, so a file of taps meets the same screens on every replay.
     if (options_.lockstep && !sdk::HttpService::Client().Settle(kLockstepWaitSeconds))
         platform::Log::Warning("Lockstep: requests still in flight after " + std::to_string(kLockstepWaitSeconds) + " s");
+    // Likewise every notice an ad network's thread has under way.
+    if (options_.lockstep && !platform::VendorThread::DrainAll(kLockstepWaitSeconds))
+        platform::Log::Warning("Lockstep: an ad network's thread is still busy after " +
+                               std::to_string(kLockstepWaitSeconds) + " s");
     if (options_.step > 0) {
         engine_->Step(options_.step);
     } else {

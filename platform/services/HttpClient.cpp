@@ -1,5 +1,6 @@
 #include "platform/services/HttpClient.h"
 
+#include <algorithm>
 #include <chrono>
 
 #include <curl/curl.h>
@@ -254,6 +255,10 @@ void HttpClient::Poll() {
 
     auto done = std::move(finished_);
     finished_.clear();
+    // Answers come off the wire in whatever order the network gives; a replay takes them
+    // in the order they were asked for, so the same taps always meet the same state.
+    if (lockstep_)
+        std::stable_sort(done.begin(), done.end(), [](const auto& a, const auto& b) { return a->id < b->id; });
     for (auto& transfer : done) {
         if (!transfer->done) continue;
         try {

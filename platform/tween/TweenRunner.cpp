@@ -61,7 +61,12 @@ void TweenRunner::Tick() {
     const FrameTime& time = engine_.time();
     ticking_ = roots_;  // tweens made while these play wait for the next frame
     for (auto& n : ticking_) {
-        if (!n->active || n->nested || !n->playing || n->completed) continue;
+        if (!n->active || n->nested || n->completed) continue;
+        if (!n->playing) {
+            // A paused tween whose object is gone would otherwise stay for ever.
+            if (n->LinksGone()) n->Kill();
+            continue;
+        }
         double dt = n->unscaled ? time.unscaledDeltaTime : time.deltaTime;
         n->Goto(n->elapsed + dt);
         if (n->active && n->completed && n->autoKill) n->Kill();

@@ -2,10 +2,8 @@
 // The thread on which a vendor SDK delivers its notices (the networks that do not call
 // back on the main thread). Tasks run one at a time, in the order they were posted.
 
-#include <condition_variable>
-#include <deque>
 #include <functional>
-#include <mutex>
+#include <memory>
 #include <string>
 #include <thread>
 
@@ -14,7 +12,8 @@ namespace platform {
 class VendorThread {
 public:
     explicit VendorThread(std::string name);
-    // Tasks still waiting are dropped; the one running is finished first.
+    // Tasks still waiting are dropped; the one running is finished first (when the last
+    // owner lets go from a task of this very thread, that task finishes after).
     ~VendorThread();
     VendorThread(const VendorThread&) = delete;
     VendorThread& operator=(const VendorThread&) = delete;
@@ -24,19 +23,25 @@ public:
     // Returns once every task posted before the call has run (tests). Must not be called
     // from a task of this thread.
     void Drain();
+    // Lockstep (replays): tasks wait until DrainAll runs them, one thread at a time in
+    // the order the threads were made, so what they hand back to the main thread arrives
+    // in the same frame and the same order on every run, however the machine schedules.
+    static void SetLockstep(bool on);
+    // Returns once no vendor thread of the process has a task waiting or running, tasks
+    // posted by tasks included (false after `timeoutSeconds`). Replays call it between
+    // frames. Not from a vendor task.
+    static bool DrainAll(double timeoutSeconds);
     bool IsCurrent() const { return std::this_thread::get_id() == thread_.get_id(); }
     const std::string& name() const { return name_; }
 
+    struct State;  // the queue the thread shares (internal)
+
 private:
-    void Loop();
+    static void Loop(const std::shared_ptr<State>& state, const std::string& name);
 
     std::string name_;
-    std::mutex mutex_;
-    std::condition_variable wake_;
-    std::condition_variable idle_;
-    std::deque<std::function<void()>> tasks_;
-    bool busy_ = false;
-    bool stopping_ = false;
+    // Shared with the thread, which may outlive this object by the task that ended it.
+    std::shared_ptr<State> state_;
     std::thread thread_;
 };
 

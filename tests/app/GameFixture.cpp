@@ -295,8 +295,20 @@ bool GameFixture::TapBestTile() {
     for (int kind : TrayKinds()) ++inTray[kind];
     std::map<int, int> onBoard;
     for (auto* tile : free) ++onBoard[tile->Kind()];
-    // The kind with most in the tray, then most free on the board.
-    auto score = [&](game::Piece* t) { return inTray[t->Kind()] * 100 + onBoard[t->Kind()]; };
+    // How many tiles each free tile holds down: taking it opens the board most.
+    std::map<const platform::GameObject*, int> covers;
+    if (auto* spawner = app->engine().FindObjectOfType<game::PieceSpawner>())
+        for (auto& handle : spawner->allPiece)
+            if (auto* tile = handle.get(); tile && tile->OnBoard())
+                for (auto& above : tile->overlapSet)
+                    if (auto* o = above.get()) ++covers[o];
+    // A kind that makes a triple with what is free first (most in the tray first), then
+    // the kind most in the tray, then the tile that uncovers most, then the kind most free.
+    auto score = [&](game::Piece* t) {
+        const int kind = t->Kind();
+        const bool triple = inTray[kind] + onBoard[kind] >= 3;
+        return (triple ? 100000 : 0) + inTray[kind] * 1000 + covers[&t->gameObject()] * 10 + onBoard[kind];
+    };
     game::Piece* best =
         *std::max_element(free.begin(), free.end(), [&](auto* a, auto* b) { return score(a) < score(b); });
     TapTile(*best);

@@ -302,3 +302,28 @@ TEST(HttpClient, VerifiesTheServerCertificateAgainstTheConfiguredAuthorities) {
         }
     }
 }
+
+TEST(HttpClient, InLockstepAnswersAreTakenInTheOrderTheyWereAskedFor) {
+    LocalServer<httplib::Server> local;
+    HeldAnswer held;
+    local.server.Get("/first", [&](const httplib::Request&, httplib::Response& res) { held.Serve(res); });
+    local.server.Get("/second", [](const httplib::Request&, httplib::Response& res) {
+        res.set_content("quick", "text/plain");
+    });
+    local.Start();
+
+    HttpClient client;
+    client.SetLockstep(true);
+    std::vector<std::string> order;
+    const std::string base = "http://127.0.0.1:" + std::to_string(local.port);
+    client.Send({"GET", base + "/first"}, [&](const HttpResponse& r) { order.push_back("first " + r.body); });
+    client.Send({"GET", base + "/second"}, [&](const HttpResponse& r) { order.push_back("second " + r.body); });
+    // The second answer comes off the wire while the first is held.
+    for (int i = 0; i < 600 && !held.Entered(); ++i) client.Settle(0.05);
+    ASSERT_TRUE(held.Entered());
+    EXPECT_FALSE(client.Settle(0.3));
+    held.Release();
+    ASSERT_TRUE(client.Settle(30));
+    client.Poll();
+    EXPECT_EQ(order, (std::vector<std::string>{"first late", "second quick"}));
+}

@@ -170,6 +170,18 @@ TEST_F(TweenTest, ATweenNeverTouchesADestroyedObject) {
     EXPECT_EQ(killed, 1);
     // The sequence goes on without its dead children.
     EXPECT_EQ(seqDone, 1);
+
+    // A paused tween goes with its object too (a stopped pointer of a closed view), and
+    // no longer counts as playing.
+    Transform& pointer = NewTransform("pointer");
+    Tween stopped = Tweens::LocalMoveX(pointer, 3, 0.8).OnKill([&] { ++killed; });
+    engine.Step(0.1);
+    stopped.Pause();
+    engine.Destroy(&pointer.gameObject());
+    engine.StepFrames(2, 0.1);
+    EXPECT_FALSE(stopped.IsActive());
+    EXPECT_EQ(killed, 2);
+    EXPECT_EQ(TweenRunner::Of(engine).activeCount(), 0u);
 }
 
 TEST_F(TweenTest, LoopsRestartAndUnscaledTimeRunsWhilePaused) {
