@@ -49,6 +49,7 @@
 #include "sdk/messaging/QueltFirebaseAdapter.h"
 #include "sdk/stats/BigDataManager.h"
 #include "sdk/time/ServerTimeMgr.h"
+#include "tests/support/ForgetSdkRun.h"
 
 namespace app_test {
 namespace {
@@ -57,13 +58,7 @@ using platform::render::InputEvent;
 
 // What a finished process leaves behind: nothing of the last run but the data folder.
 void ForgetTheRun() {
-    sdk::QueltSDKMgr::ResetForTests();
-    sdk::BigDataManager::Dispose();
-    sdk::Events::ResetForTests();
-    sdk::QueltAppsflyerAdapter::ForgetCachedConversionInfo();
-    sdk::QueltFirebaseAdapter::ResetForTests();
-    sdk::ServerTimeMgr::Reset();
-    sdk::Analytics::SetTrackThrottleSource(nullptr);
+    testing_support::ForgetSdkRun();
     sdk::NetConfigMgr::Reset();
     sdk::QueltConfig::SetInstance(nullptr);
     sdk::AdMediation::Install(nullptr);
