@@ -5,6 +5,7 @@
 #include "ads/core/AdPlatform.h"
 #include "ads/netmarvel/SdkMgr.h"
 #include "platform/core/Engine.h"
+#include "platform/core/JsonText.h"
 #include "platform/vendors/MaxSdk.h"
 #include "sdk/config/QueltConfig.h"
 #include "sdk/core/MainThreadDispatcher.h"
@@ -32,7 +33,7 @@ void MakeDefault(ThrottleConfig& config) {
 }
 
 std::vector<std::shared_ptr<ThrottleConfig>> ParseStrategyValue(const std::string& value) {
-    nlohmann::json document = nlohmann::json::parse(value);
+    nlohmann::json document = platform::ParseJsonOrThrow(value);
     if (!document.is_object()) throw std::invalid_argument("the strategy value is not a JSON object");
     auto member = document.find(Ad::kConfigsMember);
     if (member == document.end())

@@ -5,6 +5,7 @@
 #include "ads/AdState.h"
 #include "ads/max/MaxInterstitialAd.h"
 #include "ads/max/MaxRewardVideoAd.h"
+#include "platform/core/JsonText.h"
 #include "sdk/http/HttpStrategy.h"
 #include "sdk/log/QueltLog.h"
 
@@ -31,7 +32,7 @@ std::vector<std::string> MissingRules(const nlohmann::json& record) {
 // Warns of records that leave out rules: a missing multi-click rule has a minimum of 0
 // shows, which every unit reaches, so such a unit is blocked whenever it is not default.
 void LogRecordsWithoutRules(const std::string& value) {
-    nlohmann::json document = nlohmann::json::parse(value, nullptr, false);
+    nlohmann::json document = platform::ParseJson(value);
     if (!document.is_object() || !document.contains(Ad::kConfigsMember) || !document[Ad::kConfigsMember].is_array())
         return;
     for (auto& record : document[Ad::kConfigsMember]) {

@@ -4,27 +4,22 @@
 #include <limits>
 #include <thread>
 
+#include "app/ComponentReaders.h"
 #include "app/LayerLinks.h"
-#include "framework/guide/GuideComponents.h"
-#include "framework/ui/PrefabBinder.h"
-#include "framework/ui/ViewComponents.h"
 #include "game/board/Piece.h"
 #include "game/board/TileArt.h"
 #include "game/board/PieceSpawner.h"
-#include "ads/AdComponents.h"
 #include "ads/AdMediationService.h"
 #include "ads/desktop/ViewTestAdPresenter.h"
 #include "platform/vendors/TestAdPresenter.h"
 #include "platform/vendors/VendorThread.h"
 #include "sdk/ads/AdMediation.h"
 #include "game/input/Raycast.h"
-#include "game/scene/GameComponents.h"
 #include "game/scene/GameScene.h"
 #include "game/startup/Main.h"
 #include "game/views/CutScenesView.h"
 #include "game/views/LoadingView.h"
 #include "game/views/MainView.h"
-#include "game/views/ScreenComponents.h"
 #include "game/views/WelcomeView.h"
 #include "platform/assets/AssetStore.h"
 #include "platform/assets/Templates.h"
@@ -45,13 +40,8 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RichText.h"
 #include "platform/ui/SceneRenderer.h"
-#include "platform/ui/UiComponents.h"
 #include "platform/vendors/AttributionSdk.h"
-#include "rewards/RewardComponents.h"
 #include "rewards/withdraw/WithdrawArt.h"
-#include "rewards/withdraw/WithdrawComponents.h"
-#include "standalone/sdktest/SdkTestComponents.h"
-#include "standalone/webimage/WebImageComponents.h"
 #include "platform/vendors/JavaDeviceBridge.h"
 #include "platform/vendors/MessagingSdk.h"
 #include "sdk/config/QueltConfig.h"
@@ -165,17 +155,8 @@ bool GameApp::Start() {
     started_ = true;
 
     auto& registry = platform::ComponentRegistry::Global();
-    platform::ui::RegisterUiComponents(registry);
-    framework::RegisterViewComponents(registry);
-    framework::PrefabBinder::Register(registry);
-    framework::RegisterGuideComponents(registry);
-    game::RegisterGameComponents(registry);
-    game::RegisterScreenComponents(registry);
-    rewards::RegisterRewardComponents(registry);
-    rewards::RegisterWithdrawComponents(registry);
-    ads::RegisterAdComponents(registry);
-    standalone::RegisterSdkTestComponents(registry);
-    standalone::RegisterWebImageComponents(registry);
+    RegisterTemplateComponents(registry);
+    RegisterToolComponents(registry);
     game::RegisterTileArt(renderer_->Sprites());
     rewards::RegisterWithdrawArt(renderer_->Sprites());
     LinkLayers();

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstring>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/services/Crypto.h"
 #include "sdk/crypto/StringCategory.h"
@@ -51,7 +52,11 @@ std::optional<std::string> ValueCipher::Decrypt(std::string_view text) {
     if (!bytes) return std::nullopt;
     auto result = platform::Crypto::AesEcbDecrypt(*bytes, KeyText());
     if (!result.ok()) return std::nullopt;
-    return sdk::StringCategory::ToValidUtf8(result.data);
+    // Everything enciphered here is UTF-8 text, so other bytes mean damage. Handing them on
+    // with the bad bytes replaced would let a damaged entry read as a different, valid value
+    // that the next write then replaces, with nothing set aside.
+    if (sdk::StringCategory::ToValidUtf8(result.data) != result.data) return std::nullopt;
+    return std::move(result.data);
 }
 
 std::string ValueCipher::EncryptFloat(float value) {

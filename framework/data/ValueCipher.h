@@ -15,7 +15,8 @@ public:
     static std::string_view KeyText();
 
     static std::string Encrypt(std::string_view text);
-    // None when the text is not Base64, not whole blocks, or does not decrypt.
+    // None when the text is not Base64, not whole blocks, does not decrypt, or deciphers
+    // to bytes that are not UTF-8 text.
     static std::optional<std::string> Decrypt(std::string_view text);
 
     // Numbers and flags travel as the Base64 of their little-endian bytes, enciphered.

@@ -35,37 +35,19 @@ void NullRenderer::BeginFrame(Color clear) {
     ResetClips();
 }
 
-// Draws are filled member by member: GCC 12 at -O3 misreads a braced temporary with empty
-// requests in it as reading uninitialised strings.
-void NullRenderer::DrawSprite(const SpriteRequest& request) {
+template <class Request>
+void NullRenderer::KeepPictureDraw(const Request& request) {
     if (request.texture) textures_.Get(request.texture, framesDrawn_);
-    Draw draw;
-    draw.kind = Draw::Kind::Sprite;
-    draw.sprite = request;
-    draw.clip = CurrentClip();
+    Draw draw = DrawRecord::Of(request, CurrentClip());
     draw.spriteSize = PictureSize(request.sprite, request.texture.get());
-    draw.textureRevision = request.texture ? request.texture->revision : 0;
     current_.push_back(std::move(draw));
 }
 
-void NullRenderer::DrawText(const TextRequest& request) {
-    Draw draw;
-    draw.kind = Draw::Kind::Text;
-    draw.text = request;
-    draw.clip = CurrentClip();
-    current_.push_back(std::move(draw));
-}
+void NullRenderer::DrawSprite(const SpriteRequest& request) { KeepPictureDraw(request); }
 
-void NullRenderer::DrawMesh(const MeshRequest& request) {
-    if (request.texture) textures_.Get(request.texture, framesDrawn_);
-    Draw draw;
-    draw.kind = Draw::Kind::Mesh;
-    draw.mesh = request;
-    draw.clip = CurrentClip();
-    draw.spriteSize = PictureSize(request.sprite, request.texture.get());
-    draw.textureRevision = request.texture ? request.texture->revision : 0;
-    current_.push_back(std::move(draw));
-}
+void NullRenderer::DrawText(const TextRequest& request) { current_.push_back(DrawRecord::Of(request, CurrentClip())); }
+
+void NullRenderer::DrawMesh(const MeshRequest& request) { KeepPictureDraw(request); }
 
 void NullRenderer::EndFrame() {
     if (!inFrame_) {

@@ -8,21 +8,14 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/render/DrawRecord.h"
 #include "platform/render/Renderer.h"
 
 namespace platform::render {
 
 class NullRenderer final : public Renderer {
 public:
-    struct Draw {
-        enum class Kind { Sprite, Text, Mesh } kind = Kind::Sprite;
-        SpriteRequest sprite;  // when kind is Sprite
-        TextRequest text;      // when kind is Text
-        MeshRequest mesh;      // when kind is Mesh
-        Rect clip;             // the clip in force when it was drawn
-        Size spriteSize;       // the picture's own size (a placeholder's when unknown)
-        std::uint64_t textureRevision = 0;  // of a run-time texture, as drawn
-    };
+    using Draw = DrawRecord;
 
     explicit NullRenderer(Size screen = {720, 1280});
 
@@ -48,6 +41,10 @@ protected:
     void ApplyClip(Rect) override {}
 
 private:
+    // Books a sprite's or a mesh's picture as the window would, and keeps the draw.
+    template <class Request>
+    void KeepPictureDraw(const Request& request);
+
     Size screen_;
     Rect viewport_;
     bool inFrame_ = false;

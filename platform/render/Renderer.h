@@ -41,6 +41,7 @@ struct SpriteRequest {
     bool flipX = false, flipY = false;
     FillMethod fill = FillMethod::None;
     float fillAmount = 1;           // 0..1
+    friend bool operator==(const SpriteRequest&, const SpriteRequest&) = default;
 };
 
 // A triangle list over a picture: three vertices per triangle, in screen pixels, with
@@ -49,12 +50,14 @@ struct MeshVertex {
     Vec2 position;
     Color color = Color::White();
     Vec2 uv;
+    friend bool operator==(const MeshVertex&, const MeshVertex&) = default;
 };
 
 struct MeshRequest {
     std::string sprite;                      // a SpriteLibrary name
     std::shared_ptr<const Texture> texture;  // in place of the sprite when set
     std::vector<MeshVertex> vertices;        // a whole number of triangles
+    friend bool operator==(const MeshRequest&, const MeshRequest&) = default;
 };
 
 enum class HAlign { Left, Center, Right };
@@ -69,6 +72,7 @@ struct TextRequest {
     VAlign vAlign = VAlign::Middle;
     bool bold = false;
     bool wrap = false;  // wrap words to the box's width
+    friend bool operator==(const TextRequest&, const TextRequest&) = default;
 };
 
 class Renderer {

@@ -286,14 +286,22 @@ TEST_F(AdFacadeTest, TheNetworkStrategyStartsBigoAtItsFirstRecordAndAddsNetMarve
 TEST_F(AdFacadeTest, AStrategyThatDoesNotReadChangesNothing) {
     Ad::Init();
     auto video = AddVideo();
-    for (const char* value : {"not json", R"({"configs":{"a":1}})", R"({"configs":[{"illegalClickRate":"1"}]})",
-                              R"({"other":[]})"}) {
-        SCOPED_TRACE(value);
+    // A record nested 100,000 levels deep, valid JSON inside a valid answer: refused as it
+    // parses, before anything walks it.
+    const std::string deep = R"({"configs":[{"videoID":"deep","networkNameStr":"bigo","x":)" + std::string(100'000, '[') +
+                             std::string(100'000, ']') + "}]}";
+    for (const std::string& value : {std::string("not json"), std::string(R"({"configs":{"a":1}})"),
+                                     std::string(R"({"configs":[{"illegalClickRate":"1"}]})"),
+                                     std::string(R"({"other":[]})"), deep}) {
+        SCOPED_TRACE(value.substr(0, 60));
+        log.Clear();
         auto records = Strategy(Ad::kNetworkKey, value);
         Ad::instance()->OnNetworkStrategy(true, &records);
         auto throttle = Strategy(Ad::kThrottleKey, value);
         Ad::OnThrottleStrategy(true, &throttle);
         EXPECT_EQ(Ad::rewardVideoAds().size(), 1u);
+        EXPECT_TRUE(log.Contains("the network strategy does not read"));
+        EXPECT_TRUE(log.Contains("the throttle strategy does not read"));
     }
     auto records = Strategy(Ad::kNetworkKey, R"({"configs":[{"networkNameStr":"bigo"}]})");
     Ad::instance()->OnNetworkStrategy(false, &records);

@@ -12,6 +12,7 @@
 #include "ads/Ad.h"
 #include "ads/waterfall/WaterfallH5Manager.h"
 #include "framework/config/GameConfigs.h"
+#include "framework/data/EncryptedPrefs.h"
 #include "framework/data/LocalData.h"
 #include "framework/events/EventBus.h"
 #include "framework/ui/ViewCountNotifier.h"
@@ -49,6 +50,7 @@
 #include "sdk/messaging/QueltFirebaseAdapter.h"
 #include "sdk/stats/BigDataManager.h"
 #include "sdk/time/ServerTimeMgr.h"
+#include "tests/support/ForgetSdkRun.h"
 
 namespace app_test {
 namespace {
@@ -57,13 +59,7 @@ using platform::render::InputEvent;
 
 // What a finished process leaves behind: nothing of the last run but the data folder.
 void ForgetTheRun() {
-    sdk::QueltSDKMgr::ResetForTests();
-    sdk::BigDataManager::Dispose();
-    sdk::Events::ResetForTests();
-    sdk::QueltAppsflyerAdapter::ForgetCachedConversionInfo();
-    sdk::QueltFirebaseAdapter::ResetForTests();
-    sdk::ServerTimeMgr::Reset();
-    sdk::Analytics::SetTrackThrottleSource(nullptr);
+    testing_support::ForgetSdkRun();
     sdk::NetConfigMgr::Reset();
     sdk::QueltConfig::SetInstance(nullptr);
     sdk::AdMediation::Install(nullptr);
@@ -85,6 +81,7 @@ void ForgetTheRun() {
     game::PieceSpawner::allCt = 0;
     game::ComboShow::curComboCount = 0;
     game::LoadingView::LoadingCompeleted = false;
+    framework::EncryptedPrefs::UseStore(nullptr);  // what it found unreadable belongs to that run
     platform::KeyValueStore::CloseDefault();
 }
 

@@ -15,13 +15,12 @@
 #include "platform/services/Files.h"
 #include "platform/services/KeyValueStore.h"
 #include "tests/app/GameFixture.h"
+#include "tests/app/ProgramRun.h"
 #include "tests/support/DevServerProcess.h"
 #include "tests/support/TempDir.h"
 
 namespace app_test {
 namespace {
-
-const std::string kProgram = std::string(TT_BINARY_DIR) + "/app/tiletray";
 
 class HeadlessRun : public GameFixture {
 protected:
@@ -30,13 +29,12 @@ protected:
     std::string Run(const testing_support::TempDir& home, const std::string& arguments,
                     const std::string& program = kProgram, const std::string& workingFolder = ".") {
         const std::string closed = "127.0.0.1:" + std::to_string(ClosedPort());
-        return testing_support::RunCommand("cd " + workingFolder + " && env -u TT_ASSET_DIR XDG_DATA_HOME=" +
-                                           home.path().string() + " " + program + " --headless --server " + closed +
-                                           " --stat " + closed + " " + arguments + " 2>&1; echo \"exit=$?\"");
+        return RunHeadless(home.path(), "--server " + closed + " --stat " + closed + " " + arguments, program,
+                           workingFolder);
     }
     // Level 1 played here to its end and the win view's claim, as a file of taps in
-    // `home`; the frames a run needs to replay it and see level 2 laid out.
-    long RecordLevelOne(unsigned long seed, const testing_support::TempDir& home) {
+    // `home`; the program's arguments that replay it and run on until level 2 is laid out.
+    std::string RecordLevelOne(unsigned long seed, const testing_support::TempDir& home) {
         Launch(Headless(seed));
         EXPECT_TRUE(StartPlaying());
         EXPECT_TRUE(PlayLevelToTheEnd());
@@ -49,9 +47,9 @@ protected:
         std::ofstream(home / "level1.taps") << "# level 1 played to its end, then the win view's claim\n"
                                              << input.Script();
         Quit();
-        return frames;
+        return "--seed " + std::to_string(seed) + " --frames " + std::to_string(frames) + " --taps " +
+               (home / "level1.taps").string();
     }
-    static std::string Tail(const std::string& out) { return out.substr(out.size() > 2000 ? out.size() - 2000 : 0); }
     // A stored number in the program's data folder.
     int Stored(const testing_support::TempDir& home, int (*read)()) {
         platform::KeyValueStore::CloseDefault();
@@ -62,22 +60,15 @@ protected:
         return value;
     }
     int StoredLevel(const testing_support::TempDir& home) { return Stored(home, &framework::LocalData::GetLevel); }
-    static int Count(const std::string& text, const std::string& fragment) {
-        int n = 0;
-        for (std::size_t at = text.find(fragment); at != std::string::npos; at = text.find(fragment, at + 1)) ++n;
-        return n;
-    }
 };
 
 TEST_F(HeadlessRun, AFileOfTapsPlaysLevelOneToTheWinViewAndTheProgramLaysOutLevelTwo) {
-    constexpr unsigned long kSeed = 2024;
     testing_support::TempDir home;
-    const long frames = RecordLevelOne(kSeed, home);
+    const std::string replay = RecordLevelOne(2024, home);
     ASSERT_FALSE(HasFatalFailure());
     testing_support::TempDir shots;
     const auto shot = shots / "level2.png";
-    std::string out = Run(home, "--seed " + std::to_string(kSeed) + " --frames " + std::to_string(frames) +
-                                    " --taps " + (home / "level1.taps").string() + " --screenshot " + shot.string());
+    std::string out = Run(home, replay + " --screenshot " + shot.string());
     EXPECT_NE(out.find("exit=0"), std::string::npos) << Tail(out);
     EXPECT_EQ(Count(out, "\"event_name\":\"game_level_suc\""), 1);
     EXPECT_EQ(Count(out, "\"event_name\":\"game_suc_adclick\""), 1);
@@ -87,9 +78,8 @@ TEST_F(HeadlessRun, AFileOfTapsPlaysLevelOneToTheWinViewAndTheProgramLaysOutLeve
 }
 
 TEST_F(HeadlessRun, AnInstalledCopyRunsFromAnotherFolderOnTheAssetsInstalledBesideIt) {
-    constexpr unsigned long kSeed = 7;
     testing_support::TempDir home;
-    const long frames = RecordLevelOne(kSeed, home);
+    const std::string replay = RecordLevelOne(7, home);
     ASSERT_FALSE(HasFatalFailure());
 
     testing_support::TempDir prefix;
@@ -106,8 +96,7 @@ TEST_F(HeadlessRun, AnInstalledCopyRunsFromAnotherFolderOnTheAssetsInstalledBesi
     // From a folder of its own, with no setting pointing anywhere.
     testing_support::TempDir elsewhere;
     const std::string program = installed.string(), folder = elsewhere.path().string();
-    std::string out = Run(home, "--seed " + std::to_string(kSeed) + " --frames " + std::to_string(frames) +
-                                    " --taps " + (home / "level1.taps").string(), program, folder);
+    std::string out = Run(home, replay, program, folder);
     EXPECT_NE(out.find("exit=0"), std::string::npos) << Tail(out);
     EXPECT_NE(out.find("assets from " + assets.string()), std::string::npos) << Tail(out);
     EXPECT_EQ(Count(out, "\"event_name\":\"game_level_suc\""), 1) << Tail(out);
@@ -145,14 +134,12 @@ TEST_F(HeadlessRun, InLockstepTwoRunsAgainstTheLocalBackEndDrawTheSameFrames) {
     auto run = [&](const std::filesystem::path& dump) {
         server.Reset();
         testing_support::TempDir home;
-        return testing_support::RunCommand("XDG_DATA_HOME=" + home.path().string() + " " + kProgram +
-                                           " --headless --lockstep --seed 5 --frames 240 --server " + address +
-                                           " --stat " + address + " --dump-frames " + dump.string() +
-                                           " 2>&1; echo \"exit=$?\"");
+        return RunHeadless(home.path(), "--lockstep --seed 5 --frames 240 --server " + address + " --stat " + address +
+                                            " --dump-frames " + dump.string());
     };
     testing_support::TempDir out;
     const std::string first = run(out / "first.jsonl"), second = run(out / "second.jsonl");
-    ASSERT_NE(first.find("exit=0"), std::string::npos) << first.substr(first.size() > 2000 ? first.size() - 2000 : 0);
+    ASSERT_NE(first.find("exit=0"), std::string::npos) << Tail(first);
     ASSERT_NE(second.find("exit=0"), std::string::npos);
     auto read = [](const std::filesystem::path& file) {
         std::ifstream in(file);

@@ -10,20 +10,20 @@
 
 #include "sdk/core/QueltSDK.h"
 #include "sdk/http/BackendValues.h"
+#include "tests/app/ProgramRun.h"
 #include "tests/support/DevServerProcess.h"
 #include "tests/support/TempDir.h"
 
 namespace {
 
-const std::string kProgram = std::string(TT_BINARY_DIR) + "/app/tiletray";
+using app_test::Tail;
 
 // Runs the program on a fresh data folder for a few seconds of real time (the back-end
 // answers in real time); its output, with the exit status last.
 std::string RunAgainst(const testing_support::DevServerProcess& server, const std::string& arguments = {}) {
     testing_support::TempDir home;
-    return testing_support::RunCommand("XDG_DATA_HOME=" + home.path().string() + " " + kProgram +
-                                       " --headless --step 0 --frames 135 --server " + server.BaseUrl() + " --stat " +
-                                       server.BaseUrl() + " " + arguments + " 2>&1; echo \"exit=$?\"");
+    return app_test::RunHeadless(home.path(), "--step 0 --frames 135 --server " + server.BaseUrl() + " --stat " +
+                                                  server.BaseUrl() + " " + arguments);
 }
 
 std::string Nested(int depth) { return std::string(depth, '[') + std::string(depth, ']'); }
@@ -50,7 +50,7 @@ TEST(HostileBackend, EveryAnswerHostileAndTheProgramPlaysOnInPlainMode) {
         rule["path"] = "*";
         server.Script(rule);
         const std::string out = RunAgainst(server, "--seed 7");
-        const std::string tail = out.substr(out.size() > 3000 ? out.size() - 3000 : 0);
+        const std::string tail = Tail(out, 3000);
         EXPECT_NE(out.find("ran 135 frames"), std::string::npos) << tail;
         EXPECT_NE(out.find("exit=0"), std::string::npos) << tail;
         // It did meet the hostile answer, and refused it.
@@ -62,20 +62,23 @@ TEST(HostileBackend, EveryAnswerHostileAndTheProgramPlaysOnInPlainMode) {
     }
 }
 
-TEST(HostileBackend, TwoFreshRunsSendDifferentRequestRandoms) {
+TEST(HostileBackend, TwoFreshInstallsSendDifferentDeviceIdsAndRequestRandoms) {
     testing_support::DevServerProcess server;
-    std::vector<std::string> randoms;
+    std::vector<std::string> deviceIds, randoms;
     for (int run = 0; run < 2; ++run) {
         server.Reset();
         const std::string out = RunAgainst(server);
-        ASSERT_NE(out.find("exit=0"), std::string::npos) << out;
+        ASSERT_NE(out.find("exit=0"), std::string::npos) << Tail(out);
         for (const auto& request : server.Received()) {
             if (request["path"] == sdk::backend::kPathLogin && request["json"].is_object()) {
+                deviceIds.push_back(request["json"].value("googleAdvertisingId", ""));
                 randoms.push_back(request["json"].value("random", ""));
                 break;
             }
         }
     }
     ASSERT_EQ(randoms.size(), 2u);
+    EXPECT_TRUE(deviceIds[0].rfind("desktop-", 0) == 0) << deviceIds[0];
+    EXPECT_NE(deviceIds[0], deviceIds[1]);
     EXPECT_NE(randoms[0], randoms[1]);
 }

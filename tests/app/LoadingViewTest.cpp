@@ -3,18 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include "app/ComponentReaders.h"
 #include "framework/text/LocalizedTexts.h"
+#include "platform/assets/ComponentRegistry.h"
 #include "framework/ui/GameUIRoot.h"
-#include "framework/ui/PrefabBinder.h"
-#include "framework/ui/ViewComponents.h"
-#include "game/scene/GameComponents.h"
 #include "game/views/LoadingView.h"
-#include "game/views/ScreenComponents.h"
 #include "platform/core/Engine.h"
 #include "platform/scene/Screen.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/UiComponents.h"
 
 namespace app_test {
 namespace {
@@ -25,12 +22,7 @@ class LoadingLoop : public ::testing::Test {
 protected:
     LoadingLoop() {
         platform::Screen::SetSize(720, 1280);
-        auto& registry = platform::ComponentRegistry::Global();
-        platform::ui::RegisterUiComponents(registry);
-        framework::RegisterViewComponents(registry);
-        framework::PrefabBinder::Register(registry);
-        game::RegisterGameComponents(registry);
-        game::RegisterScreenComponents(registry);
+        app::RegisterTemplateComponents(platform::ComponentRegistry::Global());
         platform::GameObject* o = engine.CreateObject("GameUIRoot");
         o->AddComponent<platform::ui::Canvas>();
         root = o->AddComponent<framework::GameUIRoot>();

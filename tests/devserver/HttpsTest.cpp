@@ -10,21 +10,25 @@ using namespace testing_support;
 
 namespace {
 
-class Https : public BackendFixture {};
+class Https : public BackendFixture {
+protected:
+    // The local back-end over HTTPS with `certificate`, its control calls trusting `ca`.
+    void StartHttps(const TestCa& ca, const TestCa::Issued& certificate) {
+        DevServerOptions options;
+        options.https = true;
+        options.cert = certificate.cert;
+        options.key = certificate.key;
+        options.caCert = ca.caCert;
+        StartServer(options);
+    }
+};
 
 }  // namespace
 
 TEST_F(Https, TrustsTheConfiguredAuthorityAndRefusesAnUnknownOne) {
-    std::filesystem::create_directories(data / "trusted");
-    std::filesystem::create_directories(data / "stranger");
     TestCa trusted(data / "trusted");
     TestCa stranger(data / "stranger");
-    DevServerOptions options;
-    options.https = true;
-    options.cert = trusted.serverCert;
-    options.key = trusted.serverKey;
-    options.caCert = trusted.caCert;
-    StartServer(options);
+    StartHttps(trusted, trusted.server);
     ASSERT_EQ(fyr->baseUrl.rfind("https://", 0), 0u) << fyr->baseUrl;
 
     struct Case {
@@ -56,16 +60,9 @@ TEST_F(Https, TrustsTheConfiguredAuthorityAndRefusesAnUnknownOne) {
 }
 
 TEST_F(Https, RefusesTheTrustedAuthoritysCertificateForAnotherHost) {
-    std::filesystem::create_directories(data / "trusted");
     TestCa trusted(data / "trusted");
     // The server's certificate names the loopback address; the client asks for "localhost".
-    const auto addressOnly = trusted.Issue("address-only", "IP:127.0.0.1");
-    DevServerOptions options;
-    options.https = true;
-    options.cert = addressOnly.cert;
-    options.key = addressOnly.key;
-    options.caCert = trusted.caCert;
-    StartServer(options);
+    StartHttps(trusted, trusted.Issue("address-only", "IP:127.0.0.1"));
     Configure([&](sdk::QueltConfig& c) { c.serverUrl = "localhost:" + std::to_string(server->Port()); });
     InitServices();
     ASSERT_EQ(fyr->baseUrl.rfind("https://localhost:", 0), 0u) << fyr->baseUrl;

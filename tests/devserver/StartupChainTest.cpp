@@ -23,6 +23,7 @@
 #include "sdk/time/ServerTimeMgr.h"
 #include "tests/devserver/BackendFixture.h"
 #include "tests/support/FakeAdMediation.h"
+#include "tests/support/ForgetSdkRun.h"
 
 using namespace testing_support;
 namespace backend = sdk::backend;
@@ -44,7 +45,7 @@ protected:
 
     void SetUp() override {
         BackendFixture::SetUp();
-        ForgetTheRun();
+        ForgetSdkRun();
         auto attribution = std::make_unique<platform::FakeAttributionSdk>();
         this->attribution = attribution.get();
         platform::AttributionSdk::Install(std::move(attribution));
@@ -57,23 +58,13 @@ protected:
     }
     void TearDown() override {
         for (auto* root : engine.roots()) engine.DestroyImmediate(root);
-        ForgetTheRun();
+        ForgetSdkRun();
         sdk::AdMediation::Install(nullptr);
         platform::AttributionSdk::Install(nullptr);
         platform::MessagingSdk::Install(nullptr);
         platform::Log::SetFilter(platform::LogLevel::Info);
         BackendFixture::TearDown();
     }
-    static void ForgetTheRun() {
-        QueltSDKMgr::ResetForTests();
-        sdk::BigDataManager::Dispose();
-        sdk::Events::ResetForTests();
-        sdk::QueltAppsflyerAdapter::ForgetCachedConversionInfo();
-        sdk::QueltFirebaseAdapter::ResetForTests();
-        sdk::ServerTimeMgr::Reset();
-        sdk::Analytics::SetTrackThrottleSource(nullptr);
-    }
-
     // The devserver and a configuration pointing at it; the chain makes its own services.
     void StartBackend() {
         server = std::make_unique<DevServerProcess>();
@@ -211,7 +202,7 @@ TEST_F(StartupChain, AFirstRunHearsBackOnceAfterLoginStrategyAndModulesWithTheSe
 
         // The next round starts afresh.
         for (auto* root : engine.roots()) engine.DestroyImmediate(root);
-        ForgetTheRun();
+        ForgetSdkRun();
         platform::KeyValueStore::Default().DeleteAll();
         sdk::NetConfigMgr::Reset();
         sdk::HttpFYR::Token.clear();
@@ -328,7 +319,7 @@ TEST_F(StartupChain, WithoutABackEndTheGameHearsFalseWithRewardOffAndTheAssetsMo
         EXPECT_EQ(ads->Steps(), c.adSteps);
 
         for (auto* root : engine.roots()) engine.DestroyImmediate(root);
-        ForgetTheRun();
+        ForgetSdkRun();
         sdk::NetConfigMgr::Reset();
         ads->calls.clear();
         answers.clear();
@@ -367,7 +358,7 @@ TEST_F(StartupChain, AFailedLoginStillFetchesTheStrategyAndAnswersWithItsSuccess
         EXPECT_EQ(ads->Steps(), (std::vector<std::string>{"Ad.Init", "Ad.StartThrottle", "Waterfall.GetInstance"}));
 
         for (auto* root : engine.roots()) engine.DestroyImmediate(root);
-        ForgetTheRun();
+        ForgetSdkRun();
         sdk::NetConfigMgr::Reset();
         ads->calls.clear();
         answers.clear();

@@ -5,6 +5,7 @@
 
 #include "framework/config/GameConfigs.h"
 #include "framework/data/EncryptedPrefs.h"
+#include "framework/data/ValueCipher.h"
 #include "framework/money/CurrencyFormat.h"
 #include "platform/core/Log.h"
 #include "tests/support/TempStore.h"
@@ -38,6 +39,7 @@ protected:
     void Restart() {
         CurrencyManager::Reset();
         store.Reopen();
+        EncryptedPrefs::UseStore(nullptr);  // what the store found unreadable belongs to the last run
         CurrencyManager::Init(Config(), "en", "US");
     }
     json Stored(const char* key) { return json::parse(EncryptedPrefs::GetString(key, "null")); }
@@ -135,6 +137,25 @@ TEST_F(CurrencyManagerTest, ABalanceWithADamagedTypeTagSurvivesACredit) {
     int lines = 0;
     for (const auto& line : log.Lines()) lines += line.text.find("\"Currency\"") != std::string::npos;
     EXPECT_EQ(lines, 2);  // the fault once, and where its value went
+}
+
+// A table that deciphers to bytes that are not UTF-8 text is damaged, even where the
+// bytes with the bad ones replaced would read as JSON: it must not read as that other
+// table and then be written over with no copy.
+TEST_F(CurrencyManagerTest, ABalanceThatDeciphersToNoTextSurvivesACredit) {
+    const std::string balanceKey = EncryptedPrefs::StoredKey(CurrencyManager::kBalanceKey);
+    for (const char* text : {"{\"0\xd9: 12.5, *3\": 1}", "{\"0\": 12.5, \"note\": \"caf\xe9\"}"}) {
+        const std::string damaged = "2" + framework::ValueCipher::Encrypt(text);
+        store.Raw().DeleteAll();
+        store.Raw().SetString(balanceKey, damaged);
+        Restart();
+        platform::LogCapture log;
+        EXPECT_EQ(CurrencyManager::GetBalances().size(), 0u) << text;
+        EXPECT_TRUE(log.Contains(platform::LogLevel::Error, "\"Currency\"")) << text;
+        CurrencyManager::AddCurrency(0, 1);
+        EXPECT_EQ(store.Raw().GetString(EncryptedPrefs::StoredKey("Currency_unreadable")), damaged) << text;
+        EXPECT_DOUBLE_EQ(CurrencyManager::GetBalance(0), 1) << text;
+    }
 }
 
 TEST_F(CurrencyManagerTest, ExchangeGoesByLanguageThenCountryThenFirst) {

@@ -31,6 +31,7 @@
 #include "standalone/sdktest/Demo.h"
 #include "tests/devserver/BackendFixture.h"
 #include "tests/support/FakeAdMediation.h"
+#include "tests/support/ForgetSdkRun.h"
 
 using namespace testing_support;
 namespace backend = sdk::backend;
@@ -73,13 +74,7 @@ class DemoTest : public BackendFixture {
         BackendFixture::TearDown();
     }
     static void ForgetTheRun() {
-        QueltSDKMgr::ResetForTests();
-        sdk::BigDataManager::Dispose();
-        sdk::Events::ResetForTests();
-        sdk::QueltAppsflyerAdapter::ForgetCachedConversionInfo();
-        sdk::QueltFirebaseAdapter::ResetForTests();
-        sdk::ServerTimeMgr::Reset();
-        sdk::Analytics::SetTrackThrottleSource(nullptr);
+        ForgetSdkRun();
         game::CurrencyManager::Reset();
     }
 

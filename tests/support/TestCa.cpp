@@ -42,6 +42,7 @@ void RunOpenssl(const std::vector<std::string>& args, const std::filesystem::pat
 }  // namespace
 
 TestCa::TestCa(const std::filesystem::path& folder) : folder_(folder), caKey_(folder / "ca.key") {
+    std::filesystem::create_directories(folder);
     caCert = folder / "ca.pem";
     RunOpenssl({"req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1",
                 "-nodes", "-keyout", caKey_.string(), "-out", caCert.string(), "-days", "2",
@@ -49,9 +50,7 @@ TestCa::TestCa(const std::filesystem::path& folder) : folder_(folder), caKey_(fo
                 "basicConstraints=critical,CA:TRUE", "-addext",
                 "keyUsage=critical,keyCertSign,cRLSign"},
                folder / "openssl.log");
-    const Issued server = Issue("server", "IP:127.0.0.1,DNS:localhost");
-    serverCert = server.cert;
-    serverKey = server.key;
+    server = Issue("server", "IP:127.0.0.1,DNS:localhost");
 }
 
 TestCa::Issued TestCa::Issue(const std::string& name, const std::string& subjectAltName) const {

@@ -1,7 +1,7 @@
 #pragma once
 // A throwaway certificate authority and a server certificate it signed for 127.0.0.1
-// and localhost, made with the openssl command line in a folder of the caller's; it
-// signs certificates for other hosts on request.
+// and localhost, made with the openssl command line in a folder of the caller's (made
+// when it is not there); it signs certificates for other hosts on request.
 
 #include <filesystem>
 #include <string>
@@ -21,9 +21,8 @@ public:
     // ("DNS:other.example").
     Issued Issue(const std::string& name, const std::string& subjectAltName) const;
 
-    std::filesystem::path caCert;      // PEM, the file a client trusts
-    std::filesystem::path serverCert;  // PEM, signed by caCert
-    std::filesystem::path serverKey;   // PEM, unencrypted
+    std::filesystem::path caCert;  // PEM, the file a client trusts
+    Issued server;                 // for 127.0.0.1 and localhost
 
 private:
     std::filesystem::path folder_;

@@ -256,5 +256,84 @@ TEST_F(SdlRendererTest, MeshesDrawTrianglesOverTheirPicture) {
     EXPECT_TRUE(Near(shot.Pixel(130, 70), kBlack));
 }
 
+// A board of scaled, tinted tiles under a panel with text, a rotated and a clipped
+// picture, and a mesh; `moved` places one tile elsewhere and `label` changes the text.
+void DrawBoard(Renderer& r, Vec2 moved, const std::string& label) {
+    r.BeginFrame({20, 40, 60, 255});
+    r.DrawSprite({.sprite = "ui/panel", .dest = {4, 4, 232, 232}, .tint = {200, 220, 255, 230}});
+    for (int i = 0; i < 12; ++i) {
+        Rect at{10 + static_cast<float>(i % 4) * 45.5f, 30 + static_cast<float>(i / 4) * 50.25f, 44, 49};
+        if (i == 5) at.x = moved.x, at.y = moved.y;
+        r.DrawSprite({.sprite = "test/tile", .dest = at, .tint = i % 3 ? Color::White() : Color::CoveredGrey()});
+    }
+    r.DrawSprite({.sprite = "ui/circle", .dest = {180, 170, 40, 40}, .rotation = 30, .tint = kGreen});
+    r.PushClip({0, 200, 120, 20});
+    r.DrawSprite({.sprite = "ui/button", .dest = {0, 190, 240, 50}, .tint = kBlue});
+    r.PopClip();
+    r.DrawText({.text = label, .box = {0, 0, 240, 30}, .size = 18, .color = {255, 255, 255, 200}});
+    MeshRequest mesh{.sprite = "ui/white"};
+    mesh.vertices = {{{200, 10}, kRed, {0, 0}}, {{235, 10}, kRed, {1, 0}}, {{235, 40}, kRed, {1, 1}}};
+    r.DrawMesh(mesh);
+    r.EndFrame();
+}
+
+int PixelsApart(const Image& a, const Image& b) {
+    int apart = 0;
+    for (int y = 0; y < a.height; ++y)
+        for (int x = 0; x < a.width; ++x) apart += a.Pixel(x, y) == b.Pixel(x, y) ? 0 : 1;
+    return apart;
+}
+
+void RegisterTile(Renderer& r, Color face) {
+    r.Sprites().Register("test/tile", [face](std::string_view, Fonts&) {
+        Image tile(96, 106, face);
+        for (int y = 96; y < 106; ++y)
+            for (int x = 0; x < 96; ++x) tile.SetPixel(x, y, {100, 80, 50, 255});
+        return std::optional<Image>(tile);
+    });
+}
+
+TEST_F(SdlRendererTest, AFrameIsDrawnAgainOnlyWhereItsDrawsChangedAndMatchesAWholeDrawing) {
+    RegisterTile(*renderer, {240, 200, 120, 255});
+    const Rect whole{0, 0, 240, 240};
+    DrawBoard(*renderer, {101, 80}, "Level 12");
+    EXPECT_EQ(renderer->LastRepaint(), whole);
+    const TextureStats first = renderer->Stats();
+    DrawBoard(*renderer, {101, 80}, "Level 12");
+    EXPECT_TRUE(renderer->LastRepaint().Empty()) << "a still frame draws nothing again";
+    EXPECT_EQ(renderer->Stats(), first);
+    EXPECT_GT(renderer->ScaledCopyCount(), 0u) << "the scaled tiles are kept at their size";
+
+    // One tile moves and the text changes: the part around both, and the picture is the
+    // one a renderer drawing the frame whole makes.
+    DrawBoard(*renderer, {150, 120}, "Level 13");
+    const Rect part = renderer->LastRepaint();
+    EXPECT_FALSE(part.Empty());
+    EXPECT_LT(part.w * part.h, whole.w * whole.h);
+    for (Vec2 corner : {Vec2{101, 80}, Vec2{145, 129}, Vec2{150, 120}, Vec2{194, 169}, Vec2{120, 15}})
+        EXPECT_TRUE(part.Contains(corner)) << corner.x << "," << corner.y;
+    auto fresh = SdlRenderer::Create({.window = {240, 240}, .hidden = true});
+    ASSERT_TRUE(fresh);
+    RegisterTile(*fresh, {240, 200, 120, 255});
+    DrawBoard(*fresh, {150, 120}, "Level 13");
+    EXPECT_EQ(PixelsApart(renderer->ReadPixels(), fresh->ReadPixels()), 0);
+
+    // A sprite made anew under the same name is drawn anew everywhere.
+    RegisterTile(*renderer, {40, 90, 200, 255});
+    DrawBoard(*renderer, {150, 120}, "Level 13");
+    EXPECT_EQ(renderer->LastRepaint(), whole);
+    EXPECT_TRUE(Near(renderer->ReadPixels().Pixel(70, 50), {40, 90, 200, 255}));
+}
+
+TEST_F(SdlRendererTest, APictureScaledAnewEachFrameKeepsNoCopy) {
+    for (int i = 0; i < 6; ++i) {
+        renderer->BeginFrame(kBlack);
+        renderer->DrawSprite({.sprite = "ui/panel", .dest = {10, 10, 40.0f + 7 * i, 40.0f + 7 * i}});
+        renderer->EndFrame();
+    }
+    EXPECT_EQ(renderer->ScaledCopyCount(), 0u);
+    EXPECT_FALSE(Near(renderer->ReadPixels().Pixel(40, 40), kBlack)) << "each size is drawn all the same";
+}
+
 }  // namespace
 }  // namespace platform::render

@@ -42,6 +42,18 @@ public:
     std::thread thread;
 };
 
+// An HTTPS server with the certificate given, answering "secure" at /hello.
+class SecureHello : public LocalServer<httplib::SSLServer> {
+public:
+    explicit SecureHello(const testing_support::TestCa::Issued& certificate)
+        : LocalServer(certificate.cert.c_str(), certificate.key.c_str()) {
+        server.Get("/hello", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content("secure", "text/plain");
+        });
+        Start();
+    }
+};
+
 // A handler that holds its answer until the test lets it go (or 30 s pass).
 class HeldAnswer {
 public:
@@ -253,25 +265,14 @@ TEST(HttpClient, CancelledRequestsNeverComplete) {
 
 TEST(HttpClient, VerifiesTheServerCertificateAgainstTheConfiguredAuthorities) {
     testing_support::TempDir folder;
-    std::filesystem::create_directories(folder / "trusted");
-    std::filesystem::create_directories(folder / "stranger");
     testing_support::TestCa trusted(folder / "trusted");
     testing_support::TestCa stranger(folder / "stranger");
 
-    LocalServer<httplib::SSLServer> local(trusted.serverCert.c_str(), trusted.serverKey.c_str());
+    SecureHello local(trusted.server);
     ASSERT_TRUE(local.server.is_valid());
-    local.server.Get("/hello", [](const httplib::Request&, httplib::Response& res) {
-        res.set_content("secure", "text/plain");
-    });
-    local.Start();
     // The trusted authority's certificate for some other host, on a server of its own.
-    const auto otherHost = trusted.Issue("other-host", "DNS:other.example");
-    LocalServer<httplib::SSLServer> misnamed(otherHost.cert.c_str(), otherHost.key.c_str());
+    SecureHello misnamed(trusted.Issue("other-host", "DNS:other.example"));
     ASSERT_TRUE(misnamed.server.is_valid());
-    misnamed.server.Get("/hello", [](const httplib::Request&, httplib::Response& res) {
-        res.set_content("secure", "text/plain");
-    });
-    misnamed.Start();
 
     struct Case {
         const char* name;
