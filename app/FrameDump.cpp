@@ -53,6 +53,10 @@ nlohmann::json FrameDump::Buttons(platform::Engine& engine) const {
     return buttons;
 }
 
+void FrameDump::DropPendingTextsFrom(std::size_t count) {
+    if (texts_.size() > count) texts_.erase(texts_.begin() + static_cast<std::ptrdiff_t>(count), texts_.end());
+}
+
 void FrameDump::EndFrame(std::int64_t frame, platform::Engine& engine) {
     if (!out_.is_open()) return;
     nlohmann::json record = {{"texts", std::move(texts_)}, {"buttons", Buttons(engine)}};

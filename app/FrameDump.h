@@ -29,6 +29,10 @@ public:
     // Ends the frame drawn last: writes it when it shows something new.
     void EndFrame(std::int64_t frame, platform::Engine& engine);
     bool IsOpen() const { return out_.is_open(); }
+    // Texts seen since the last frame ended; a draw between frames (a picture) drops
+    // what it added, so it never shows as part of the next frame.
+    std::size_t PendingTexts() const { return texts_.size(); }
+    void DropPendingTextsFrom(std::size_t count);
 
 private:
     nlohmann::json Buttons(platform::Engine& engine) const;

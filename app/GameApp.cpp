@@ -251,7 +251,10 @@ void GameApp::NoteStartupFrame() {
 }
 
 void GameApp::Redraw() {
-    if (scene_) scene_->DrawFrame();
+    if (!scene_) return;
+    const std::size_t seen = dump_.PendingTexts();
+    scene_->DrawFrame();
+    dump_.DropPendingTextsFrom(seen);
 }
 
 int GameApp::Run() {

@@ -131,6 +131,8 @@ protected:
         options.width = GetParam().width;
         options.height = GetParam().height;
         options.dumpFrames = dump.string();
+        // Pictures of the steps need a renderer with pixels: SDL's software one.
+        if (std::getenv("TT_TOUR_SHOTS")) options.screenshot = (data.path() / "last.png").string();
         return options;
     }
 
@@ -200,10 +202,10 @@ protected:
     }
     // Closes the desktop test ad once its time is up (a rewarded one pays then).
     bool WatchTestAd() {
-        auto* ad = Await<ads::TestAdView>();
-        if (!ad) return false;
+        platform::Handle<ads::TestAdView> ad(Await<ads::TestAdView>());
+        if (!ad.get()) return false;
         Mark("test ad");
-        if (!RunUntil([&] { return ad->timeUp(); }, 45 * 60)) return false;
+        if (!RunUntil([&] { return !ad.get() || ad->timeUp(); }, 45 * 60) || !ad.get()) return false;
         return Tap(ad->Button_Close.get(), [&] { return Shown<ads::TestAdView>() == nullptr; });
     }
     // Plays the level on until its claim opens, claiming cash and chest tiles on the way.
@@ -224,12 +226,14 @@ protected:
                 ClaimTile(*chest);
                 continue;
             }
-            if (auto* rate = Shown<game::RateUsView>()) {
+            if (Shown<game::RateUsView>()) {
                 // Asked for a rating once a few levels are behind: not now.
                 Mark("rate us");
                 Frames(kSettleFrames);
-                EXPECT_TRUE(Tap(ButtonIn(rate->gameObject(), "Button_Close"),
-                                [&] { return Shown<game::RateUsView>() == nullptr; }));
+                if (auto* rate = Shown<game::RateUsView>()) {
+                    EXPECT_TRUE(Tap(ButtonIn(rate->gameObject(), "Button_Close"),
+                                    [&] { return Shown<game::RateUsView>() == nullptr; }));
+                }
                 continue;
             }
             if (Shown<ads::TestAdView>()) {
@@ -237,12 +241,15 @@ protected:
                 EXPECT_TRUE(WatchTestAd());
                 continue;
             }
-            if (auto* lose = Shown<game::LoseView>()) {
+            if (Shown<game::LoseView>()) {
                 Mark("lose view");
                 Frames(kSettleFrames);
-                EXPECT_TRUE(Tap(ButtonIn(lose->gameObject(), "Button_Retry"),
-                                [&] { return Shown<game::LoseView>() == nullptr; }));
-                EXPECT_TRUE(RunUntilPlayable());
+                // Looked up again: the settling frames may have ended this view.
+                if (auto* lose = Shown<game::LoseView>()) {
+                    EXPECT_TRUE(Tap(ButtonIn(lose->gameObject(), "Button_Retry"),
+                                    [&] { return Shown<game::LoseView>() == nullptr; }));
+                    EXPECT_TRUE(RunUntilPlayable());
+                }
                 continue;
             }
             auto& tweens = platform::TweenRunner::Of(app->engine());
@@ -289,11 +296,13 @@ protected:
         EXPECT_TRUE(RunUntil([&] { return !taken.get() || taken->dead; }));
         EXPECT_GE(game::CurrencyManager::GetBalance(0), before + amount - 1e-9);
     }
-    void ClaimTile(rewards::RewardClaimView& view) {
+    void ClaimTile(rewards::RewardClaimView& shown) {
+        platform::Handle<rewards::RewardClaimView> view(&shown);
         Frames(2);
-        const bool video = view.needVideo;
-        ASSERT_TRUE(Tap(ButtonIn(view.gameObject(), "Button_Claim"), [&] {
-            return view.settled() || Shown<ads::TestAdView>() != nullptr;
+        ASSERT_TRUE(view.get()) << "the claim ended by itself";
+        const bool video = view->needVideo;
+        ASSERT_TRUE(Tap(ButtonIn(view->gameObject(), "Button_Claim"), [&] {
+            return !view.get() || view->settled() || Shown<ads::TestAdView>() != nullptr;
         }));
         if (video) {
             ASSERT_TRUE(WatchTestAd());
