@@ -12,6 +12,7 @@
 #include "ads/Ad.h"
 #include "ads/waterfall/WaterfallH5Manager.h"
 #include "framework/config/GameConfigs.h"
+#include "framework/data/EncryptedPrefs.h"
 #include "framework/data/LocalData.h"
 #include "framework/events/EventBus.h"
 #include "framework/ui/ViewCountNotifier.h"
@@ -80,6 +81,7 @@ void ForgetTheRun() {
     game::PieceSpawner::allCt = 0;
     game::ComboShow::curComboCount = 0;
     game::LoadingView::LoadingCompeleted = false;
+    framework::EncryptedPrefs::UseStore(nullptr);  // what it found unreadable belongs to that run
     platform::KeyValueStore::CloseDefault();
 }
 

@@ -62,20 +62,23 @@ TEST(HostileBackend, EveryAnswerHostileAndTheProgramPlaysOnInPlainMode) {
     }
 }
 
-TEST(HostileBackend, TwoFreshRunsSendDifferentRequestRandoms) {
+TEST(HostileBackend, TwoFreshInstallsSendDifferentDeviceIdsAndRequestRandoms) {
     testing_support::DevServerProcess server;
-    std::vector<std::string> randoms;
+    std::vector<std::string> deviceIds, randoms;
     for (int run = 0; run < 2; ++run) {
         server.Reset();
         const std::string out = RunAgainst(server);
-        ASSERT_NE(out.find("exit=0"), std::string::npos) << out;
+        ASSERT_NE(out.find("exit=0"), std::string::npos) << Tail(out);
         for (const auto& request : server.Received()) {
             if (request["path"] == sdk::backend::kPathLogin && request["json"].is_object()) {
+                deviceIds.push_back(request["json"].value("googleAdvertisingId", ""));
                 randoms.push_back(request["json"].value("random", ""));
                 break;
             }
         }
     }
     ASSERT_EQ(randoms.size(), 2u);
+    EXPECT_TRUE(deviceIds[0].rfind("desktop-", 0) == 0) << deviceIds[0];
+    EXPECT_NE(deviceIds[0], deviceIds[1]);
     EXPECT_NE(randoms[0], randoms[1]);
 }

@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include "framework/data/EncryptedPrefs.h"
 #include "framework/data/LocalData.h"
+#include "framework/money/CurrencyFormat.h"
+#include "game/economy/CurrencyManager.h"
+#include "platform/services/KeyValueStore.h"
 #include "framework/ui/GameUIRoot.h"
 #include "game/board/PieceSpawner.h"
 #include "game/input/Raycast.h"
@@ -167,6 +171,30 @@ TEST_F(RewardStartup, TheFirstRunShowsTheWelcomeOverALaidOutBoardAndLaterRunsDoN
     Frames(60);
     EXPECT_EQ(Find<WelcomeView>(), nullptr);
     EXPECT_EQ(Find<MainView>(), nullptr);
+}
+
+// A balance entry damaged on disk (its one-character type tag) does not read, and the first
+// credit of the run, from the first level played in reward mode, keeps it under
+// "Currency_unreadable" before it writes the new balance.
+TEST_F(RewardStartup, ADamagedBalanceSurvivesTheFirstCreditOfARun) {
+    // The store as the launch opens it again; a reference held across a launch would dangle.
+    auto store = [] { return &platform::KeyValueStore::Default(); };
+    const std::string balanceKey = framework::EncryptedPrefs::StoredKey(game::CurrencyManager::kBalanceKey);
+    framework::EncryptedPrefs::SetString(game::CurrencyManager::kBalanceKey, R"({"0": 12.5})");
+    const std::string damaged = "7" + store()->GetString(balanceKey, "").substr(1);
+    store()->SetString(balanceKey, damaged);
+    LaunchAgainstTheBackEnd();
+    ASSERT_TRUE(RunUntilAnswered([&] { return app->main() && app->main()->startUpFinished(); }));
+    ASSERT_TRUE(sdk::QueltSDK::Instance().GetUserInfo()->Reward);
+    EXPECT_EQ(game::CurrencyManager::GetBalance(framework::CurrencyFormat::kCashType), 0);
+    ASSERT_TRUE(RunUntil([&] { return Find<WelcomeView>() != nullptr && !Find<LoadingView>(); }));
+    TapButton(*ButtonIn(Find<WelcomeView>()->gameObject(), "Button_Start"));
+    ASSERT_TRUE(RunUntil([&] { return Find<WelcomeView>() == nullptr; }));
+    ASSERT_TRUE(RunUntilPlayable());
+    PlayLevelToTheEnd();
+    ASSERT_GT(game::CurrencyManager::GetBalance(framework::CurrencyFormat::kCashType), 0) << "no credit in the level";
+    EXPECT_EQ(store()->GetString(framework::EncryptedPrefs::StoredKey("Currency_unreadable"), ""), damaged);
+    EXPECT_NE(store()->GetString(balanceKey, ""), damaged);
 }
 
 }  // namespace
