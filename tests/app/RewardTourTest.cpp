@@ -38,6 +38,7 @@
 #include "game/board/Piece.h"
 #include "game/board/PieceSpawner.h"
 #include "game/input/Raycast.h"
+#include "game/tray/Procession.h"
 #include "platform/ui/InputField.h"
 #include "rewards/claim/CollectCashChessView.h"
 #include "rewards/claim/CollectCashView.h"
@@ -253,7 +254,10 @@ protected:
                 continue;
             }
             auto& tweens = platform::TweenRunner::Of(app->engine());
-            if (input.Idle() && app->BoardTakesTaps() && tweens.activeCount() == 0) {
+            // A full tray loses the level a moment later: no tap then, or it would land on
+            // the lose view's buttons as they appear.
+            const bool trayFull = static_cast<int>(TrayKinds().size()) >= game::Procession::capacity;
+            if (input.Idle() && !trayFull && app->BoardTakesTaps() && tweens.activeCount() == 0) {
                 TapBestTile();
                 Frames(2);
             } else if (rewards::FloatBubble* bubble = CashBubbleOverTheBoard()) {
@@ -529,6 +533,8 @@ TEST_P(RewardTour, ANewPlayerEarnsCashsOutSpinsTheWheelAndTheProgramReplaysItAll
         std::to_string(kSeed) + " --server " + closed + " --stat " + closed + " --size " +
         std::to_string(GetParam().width) + "x" + std::to_string(GetParam().height) + " --frames " +
         std::to_string(frames) + " --taps " + taps.string() + " --dump-frames " + dumpThere.string() +
+        // With pictures the run here measured its texts with real fonts; so must the replay.
+        (std::getenv("TT_TOUR_SHOTS") ? " --screenshot " + (out / "replay.png").string() : std::string()) +
         " 2>&1; echo \"exit=$?\"");
     ASSERT_NE(output.find("exit=0"), std::string::npos) << output.substr(output.size() > 3000 ? output.size() - 3000 : 0);
     const std::vector<json> there = ReadDump(dumpThere);
