@@ -64,6 +64,17 @@ constexpr Color kCashDark{30, 110, 50, 255};
 constexpr Color kWood{150, 90, 40, 255};
 constexpr Color kWoodDark{100, 55, 25, 255};
 
+// The props' buttons: a round badge in the prop's colour with its symbol.
+struct PropBadge {
+    const char* sprite;
+    Color color;
+    const char* symbol;
+};
+constexpr std::array<PropBadge, 3> kPropBadges{{
+    {"ui/prop_back", {50, 130, 220, 255}, "\u21B6"},
+    {"ui/prop_remove", {235, 120, 40, 255}, "\u2B06"},
+    {"ui/prop_shuffle", {140, 80, 200, 255}, "\u21C4"},
+}};
 
 // The blank tile: an edge below a cream face.
 void TileBody(SpritePainter& p) {
@@ -115,8 +126,6 @@ std::optional<Image> MakeTile(std::string_view name, Fonts& fonts) {
     return image;
 }
 
-
-
 }  // namespace
 
 TileFace TileFaceOf(int kind) {
@@ -128,9 +137,8 @@ void RegisterTileArt(platform::render::SpriteLibrary& lib) {
     lib.RegisterPrefix("tile/", MakeTile);
     lib.Register("ui/cash", Painted(80, 48, [](SpritePainter& p) { CashIcon(p, {0, 0, 80, 48}); }));
     lib.Register("ui/chest", Painted(80, 72, [](SpritePainter& p) { ChestIcon(p, {0, 0, 80, 72}); }));
-    lib.Register("ui/prop_back", Painted(96, 96, [](SpritePainter& p) { p.Badge({50, 130, 220, 255}, "\u21B6"); }));
-    lib.Register("ui/prop_remove", Painted(96, 96, [](SpritePainter& p) { p.Badge({235, 120, 40, 255}, "\u2B06"); }));
-    lib.Register("ui/prop_shuffle", Painted(96, 96, [](SpritePainter& p) { p.Badge({140, 80, 200, 255}, "\u21C4"); }));
+    for (const PropBadge& badge : kPropBadges)
+        lib.Register(badge.sprite, Painted(96, 96, [badge](SpritePainter& p) { p.Badge(badge.color, badge.symbol); }));
 }
 
 }  // namespace game

@@ -2,32 +2,41 @@
 
 namespace platform::render {
 
+namespace {
+
 // Records are filled member by member: GCC 12 at -O3 misreads a braced temporary with
 // empty requests in it as reading uninitialised strings.
+DrawRecord Begun(DrawRecord::Kind kind, Rect clip) {
+    DrawRecord record;
+    record.kind = kind;
+    record.clip = clip;
+    return record;
+}
+
+template <class PictureRequest>
+std::uint64_t RevisionOf(const PictureRequest& request) {
+    return request.texture ? request.texture->revision : 0;
+}
+
+}  // namespace
 
 DrawRecord DrawRecord::Of(const SpriteRequest& request, Rect clip) {
-    DrawRecord record;
-    record.kind = Kind::Sprite;
+    DrawRecord record = Begun(Kind::Sprite, clip);
     record.sprite = request;
-    record.clip = clip;
-    record.textureRevision = request.texture ? request.texture->revision : 0;
+    record.textureRevision = RevisionOf(request);
     return record;
 }
 
 DrawRecord DrawRecord::Of(const TextRequest& request, Rect clip) {
-    DrawRecord record;
-    record.kind = Kind::Text;
+    DrawRecord record = Begun(Kind::Text, clip);
     record.text = request;
-    record.clip = clip;
     return record;
 }
 
 DrawRecord DrawRecord::Of(const MeshRequest& request, Rect clip) {
-    DrawRecord record;
-    record.kind = Kind::Mesh;
+    DrawRecord record = Begun(Kind::Mesh, clip);
     record.mesh = request;
-    record.clip = clip;
-    record.textureRevision = request.texture ? request.texture->revision : 0;
+    record.textureRevision = RevisionOf(request);
     return record;
 }
 

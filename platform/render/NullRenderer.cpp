@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/core/Log.h"
 
 namespace platform::render {
 namespace {
@@ -28,11 +27,9 @@ NullRenderer::NullRenderer(Size screen)
 void NullRenderer::ResizeWindow(Size window) { viewport_ = FitViewport(screen_, window); }
 
 void NullRenderer::BeginFrame(Color clear) {
-    if (inFrame_) Log::Error("BeginFrame inside a frame; the open frame is dropped");
-    inFrame_ = true;
+    OpenFrame();
     clear_ = clear;
     current_.clear();
-    ResetClips();
 }
 
 template <class Request>
@@ -50,12 +47,7 @@ void NullRenderer::DrawText(const TextRequest& request) { current_.push_back(Dra
 void NullRenderer::DrawMesh(const MeshRequest& request) { KeepPictureDraw(request); }
 
 void NullRenderer::EndFrame() {
-    if (!inFrame_) {
-        Log::Error("EndFrame without BeginFrame");
-        return;
-    }
-    inFrame_ = false;
-    ResetClips();
+    if (!CloseFrame()) return;
     lastFrame_ = std::move(current_);
     current_.clear();
     lastClear_ = clear_;

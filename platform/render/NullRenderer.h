@@ -35,7 +35,6 @@ public:
     const std::vector<Draw>& LastFrame() const { return lastFrame_; }
     Color LastClearColor() const { return lastClear_; }
     int FramesDrawn() const { return framesDrawn_; }
-    bool InFrame() const { return inFrame_; }
 
 protected:
     void ApplyClip(Rect) override {}
@@ -47,7 +46,6 @@ private:
 
     Size screen_;
     Rect viewport_;
-    bool inFrame_ = false;
     int framesDrawn_ = 0;
     Color clear_ = Color::Black(), lastClear_ = Color::Black();
     std::vector<Draw> current_, lastFrame_;

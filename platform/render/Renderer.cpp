@@ -53,6 +53,22 @@ void Renderer::ResetClips() {
     ApplyClip(CurrentClip());
 }
 
+void Renderer::OpenFrame() {
+    if (inFrame_) Log::Error("BeginFrame inside a frame; the open frame is dropped");
+    inFrame_ = true;
+    ResetClips();
+}
+
+bool Renderer::CloseFrame() {
+    if (!inFrame_) {
+        Log::Error("EndFrame without BeginFrame");
+        return false;
+    }
+    inFrame_ = false;
+    ResetClips();
+    return true;
+}
+
 Size Renderer::PictureSize(const std::string& sprite, const Texture* texture) {
     if (texture) return {texture->width(), texture->height()};
     return sprites_->SizeOf(sprite);

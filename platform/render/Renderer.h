@@ -99,6 +99,8 @@ public:
     void PopClip();
     // The clip in force; the whole screen when none.
     Rect CurrentClip() const;
+    // Between BeginFrame and EndFrame.
+    bool InFrame() const { return inFrame_; }
     virtual void EndFrame() = 0;
 
     // Runs a full-screen material over what this frame has drawn so far. The desktop
@@ -138,10 +140,15 @@ protected:
     virtual void ApplyClip(Rect clip) = 0;
     // Called by BeginFrame of each backend; logs a push left without its pop.
     void ResetClips();
+    // Each backend's BeginFrame and EndFrame start with these: a frame opened over an
+    // open one drops it; closing none is an error and false.
+    void OpenFrame();
+    bool CloseFrame();
 
     TextureStats stats_;
 
 private:
+    bool inFrame_ = false;
     int postProcessPasses_ = 0;
     std::vector<Rect> clips_;
     std::unique_ptr<Fonts> fonts_;

@@ -167,12 +167,10 @@ Rect SdlRenderer::Viewport() const {
 }
 
 void SdlRenderer::BeginFrame(Color clear) {
-    if (inFrame_) Log::Error("BeginFrame inside a frame; the open frame is dropped");
-    inFrame_ = true;
+    OpenFrame();
     ++frame_;
     clear_ = clear;
     current_.clear();
-    ResetClips();
 }
 
 // Each draw keeps the clip in force with it; the clip reaches SDL when the frame is painted.
@@ -248,17 +246,17 @@ SDL_Texture* SdlRenderer::PictureTexture(const std::string& sprite, const std::s
 }
 
 void SdlRenderer::DrawSprite(const SpriteRequest& r) {
-    if (!inFrame_ || r.dest.Empty() || r.tint.a == 0) return;
+    if (!InFrame() || r.dest.Empty() || r.tint.a == 0) return;
     current_.push_back(DrawRecord::Of(r, CurrentClip()));
 }
 
 void SdlRenderer::DrawText(const TextRequest& r) {
-    if (!inFrame_ || r.text.empty() || r.color.a == 0) return;
+    if (!InFrame() || r.text.empty() || r.color.a == 0) return;
     current_.push_back(DrawRecord::Of(r, CurrentClip()));
 }
 
 void SdlRenderer::DrawMesh(const MeshRequest& r) {
-    if (!inFrame_ || r.vertices.size() < 3) return;
+    if (!InFrame() || r.vertices.size() < 3) return;
     current_.push_back(DrawRecord::Of(r, CurrentClip()));
 }
 
@@ -469,12 +467,7 @@ void SdlRenderer::DropUnusedText() {
 }
 
 void SdlRenderer::EndFrame() {
-    if (!inFrame_) {
-        Log::Error("EndFrame without BeginFrame");
-        return;
-    }
-    inFrame_ = false;
-    ResetClips();
+    if (!CloseFrame()) return;
     Paint();
     SDL_SetRenderTarget(renderer_, nullptr);
     SDL_RenderSetClipRect(renderer_, nullptr);

@@ -125,7 +125,6 @@ private:
     Size screen_;
     bool videoStarted_ = false;
     bool software_ = false;  // SDL's software renderer: scaling is paid for on every draw
-    bool inFrame_ = false;
     std::int64_t frame_ = 0;
     // The frame being drawn and the last one, as their draws were asked for.
     std::vector<DrawRecord> current_, last_;
