@@ -40,7 +40,11 @@ void from_json(const nlohmann::json& j, WithdrawData& data) {
     }
     Read(j, "multipleAdCount", data.multipleAdCount);
     Read(j, "multipleAdTarget", data.multipleAdTarget);
-    if (auto it = j.find("payoutOutcome"); it != j.end() && !it->is_null()) data.payoutOutcome = it->get<PayoutOutcome>();
+    if (auto it = j.find("payoutOutcome"); it != j.end() && !it->is_null()) {
+        PayoutOutcome outcome{};
+        Read(j, "payoutOutcome", outcome);
+        data.payoutOutcome = outcome;
+    }
 }
 
 }  // namespace game

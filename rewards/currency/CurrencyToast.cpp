@@ -59,7 +59,11 @@ std::map<int, int> CurrencyToast::LoadCashBtnBreathe() {
     try {
         auto j = platform::ParseJsonOrThrow(text);
         if (!j.is_object()) throw std::invalid_argument("not an object");
-        for (auto& [key, value] : j.items()) seen[std::stoi(key)] = value.get<int>();
+        for (auto& [key, value] : j.items()) {
+            const auto count = platform::JsonToInt(value);
+            if (!count) throw std::invalid_argument("\"" + key + "\" holds no whole number");
+            seen[std::stoi(key)] = *count;
+        }
     } catch (const std::exception& e) {
         // Read as empty, but left in the store: the next cash-out writes a whole one.
         platform::Log::Error(std::string(kCashBtnBreatheKey) + " does not read: " + e.what());

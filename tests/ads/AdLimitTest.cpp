@@ -76,6 +76,14 @@ TEST_F(AdLimitTest, RangeTextsThatAreNotNumbersFailTheReadAndShortPairsAreSkippe
     EXPECT_FALSE(Read(R"({"rangeStr":""})").hourRanges.has_value());
 }
 
+TEST_F(AdLimitTest, LimitsThatAreNoWholeNumbersInRangeFailTheRead) {
+    for (const char* json : {R"({"dailyH5Limit":2.5})", R"({"dailyH5Limit":1e300})", R"({"lifeTimeH5Limit":4294967296})",
+                             R"({"lifeTimeH5Limit":-4294967296})"}) {
+        EXPECT_ANY_THROW(Read(json)) << json;
+    }
+    EXPECT_EQ(Read(R"({"dailyH5Limit":3.0})").dailyH5Limit, 3);
+}
+
 TEST_F(AdLimitTest, DailyOpensStartAfreshWithTheServerDateAndLifetimeOpensNever) {
     const std::string key = std::string("9") + WaterFallH5Helper::kDailyOpenSuffix;
     WaterFallH5Helper::AddDailyOpen(9);

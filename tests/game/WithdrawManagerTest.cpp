@@ -1,6 +1,8 @@
 #include "game/economy/WithdrawManager.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "WithdrawFixture.h"
@@ -114,7 +116,9 @@ TEST_F(WithdrawManagerTest, EarlierRecordsAndDamagedOnesAreReadWithoutLosingAnyt
         {"id": 1, "amount": 1.125, "state": 3, "accountInfo": {"type": 20, "account": "k", "name": "n"},
          "withdrawalTime": "2024-04-01T08:00:00.0000000", "multipleAdCount": 3, "multipleAdTarget": 3},
         {"id": 2, "amount": "five"},
-        {"id": 3, "state": 1, "withdrawalTime": "yesterday", "multipleAdTarget": 2}])");
+        {"id": 3, "state": 1, "withdrawalTime": "yesterday", "multipleAdTarget": 2},
+        {"id": 4, "state": 3, "payoutOutcome": 2.2e126},
+        {"id": 5, "state": 3, "payoutOutcome": 1.5}])");
     EncryptedPrefs::SetString(WithdrawManager::kDataKey, earlier.dump());
     Restart();
     platform::LogCapture log;
@@ -126,8 +130,11 @@ TEST_F(WithdrawManagerTest, EarlierRecordsAndDamagedOnesAreReadWithoutLosingAnyt
     EXPECT_TRUE(log.Contains(platform::LogLevel::Error, "does not read"));
     Manager().SaveAll();
     json stored = StoredList();
-    ASSERT_EQ(stored.size(), 3u);
-    EXPECT_EQ(stored[2], earlier[1]);  // the unreadable record is written back as it was
+    ASSERT_EQ(stored.size(), 5u);
+    // The unreadable records are written back as they were: a payout outcome past int's
+    // range or with a fraction is no outcome.
+    for (int unreadable : {1, 3, 4})
+        EXPECT_NE(std::find(stored.begin(), stored.end(), earlier[unreadable]), stored.end()) << earlier[unreadable];
 
     EncryptedPrefs::SetString(WithdrawManager::kDataKey, "{\"not\": \"a list\"}");
     Restart();

@@ -185,6 +185,17 @@ TEST_F(CurrencyToastTest, TheProgressFollowsTheFirstOpenCollectItemUntilItsCashO
     EXPECT_EQ(bar->progressText()->text(), "12/20");
 }
 
+TEST_F(CurrencyToastTest, StoredCashOutMarksThatAreNoWholeNumbersReadAsNone) {
+    for (const char* stored : {R"({"1": 2.5})", R"({"1": 1e300})", R"({"1": 4294967296})", R"({"x": 1})"}) {
+        framework::EncryptedPrefs::SetString(CurrencyToast::kCashBtnBreatheKey, stored);
+        platform::LogCapture log;
+        EXPECT_TRUE(CurrencyToast::LoadCashBtnBreathe().empty()) << stored;
+        EXPECT_TRUE(log.Contains(platform::LogLevel::Error, CurrencyToast::kCashBtnBreatheKey)) << stored;
+    }
+    framework::EncryptedPrefs::SetString(CurrencyToast::kCashBtnBreatheKey, R"({"1": 0, "3": 1})");
+    EXPECT_EQ(CurrencyToast::LoadCashBtnBreathe(), (std::map<int, int>{{1, 0}, {3, 1}}));
+}
+
 TEST_F(CurrencyToastTest, TheFirstCashOutGuideShowsOnceAtItsLevel) {
     int shown = 0;
     CurrencyToast::showGuide = [&](platform::ui::RectTransform&, platform::ui::Button&) {
