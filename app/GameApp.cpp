@@ -1,5 +1,6 @@
 #include "app/GameApp.h"
 
+#include <atomic>
 #include <cstdlib>
 #include <limits>
 #include <thread>
@@ -14,6 +15,7 @@
 #include "platform/vendors/TestAdPresenter.h"
 #include "platform/vendors/VendorThread.h"
 #include "sdk/ads/AdMediation.h"
+#include "sdk/time/ServerTimeMgr.h"
 #include "game/input/Raycast.h"
 #include "game/scene/GameScene.h"
 #include "game/startup/Main.h"
@@ -76,6 +78,7 @@ GameApp::~GameApp() {
     if (scene_) scene_.reset();
     if (engine_) {
         if (playableHook_) engine_->RemoveFrameHook(playableHook_);
+        if (frameClockHook_) engine_->RemoveFrameHook(frameClockHook_);
         platform::ui::EventSystem::Of(*engine_).SetInputSource(nullptr);
         engine_.reset();
     }
@@ -83,6 +86,7 @@ GameApp::~GameApp() {
     if (started_) {
         sdk::HttpService::Client().SetLockstep(false);
         platform::VendorThread::SetLockstep(false);
+        if (frameClockHook_) sdk::ServerTimeMgr::SetRealtimeSource(nullptr);
         // The device information lets go of the bridge while both are there.
         sdk::QueltDeviceMgr::SetImplementation(nullptr);
         UnlinkLayers();
@@ -174,6 +178,14 @@ bool GameApp::Start() {
     // The frame's share of work posted from other threads is measured in real time; a
     // replay runs all of it in the frame it arrived for, however slow the machine.
     if (options_.lockstep) e.SetPostedBudget(std::numeric_limits<double>::infinity());
+    // Server time moves on with the frames in a replay, not with the machine's clock: an
+    // ad's cool-down then ends at the same frame however slowly the replay runs.
+    if (options_.lockstep) {
+        auto clock = std::make_shared<std::atomic<double>>(0.0);
+        frameClockHook_ = e.AddFrameHook(platform::FramePhase::Input,
+                                         [this, clock] { clock->store(engine_->time().unscaledTime); });
+        sdk::ServerTimeMgr::SetRealtimeSource([clock] { return clock->load(); });
+    }
     e.SetMaximumDeltaTime(kMaximumDeltaTime);
     scene_ = std::make_unique<platform::ui::SceneRenderer>(e, *renderer_);
     if (!options_.dumpFrames.empty() && !dump_.Open(options_.dumpFrames, *renderer_)) return false;

@@ -85,6 +85,7 @@ private:
     FrameDump dump_;
     platform::Handle<platform::GameObject> startup_;
     platform::Engine::HookId playableHook_ = 0;
+    platform::Engine::HookId frameClockHook_ = 0;
     std::int64_t playableFrame_ = -1;
     std::chrono::steady_clock::time_point last_{};
     bool started_ = false;

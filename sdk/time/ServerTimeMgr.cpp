@@ -22,6 +22,7 @@ struct State {
     double serverSeconds = 0;
     double anchorRealtime = 0;
     bool anchored = false;
+    std::function<double()> realtimeSource;  // seconds since the start; empty: the monotonic clock
 };
 State& TheState() {
     static State s;
@@ -59,11 +60,19 @@ std::optional<TimeParts> ParseServerTime(std::string_view text) {
 double ServerTimeMgr::RealtimeSinceStartup() {
     auto& s = TheState();
     double start;
+    std::function<double()> source;
     {
         std::lock_guard lock(s.mutex);
         start = s.startMonotonic;
+        source = s.realtimeSource;
     }
-    return platform::Clock::MonotonicSeconds() - start;
+    return source ? source() : platform::Clock::MonotonicSeconds() - start;
+}
+
+void ServerTimeMgr::SetRealtimeSource(std::function<double()> source) {
+    std::lock_guard lock(TheState().mutex);
+    TheState().realtimeSource = std::move(source);
+    TheState().startMonotonic = platform::Clock::MonotonicSeconds();
 }
 
 bool ServerTimeMgr::SetServerNow(std::string_view text) {

@@ -2,6 +2,7 @@
 // The back-end's clock for the run: the login's server time anchored to the monotonic
 // clock, so that changing the device's clock moves neither reading.
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -30,6 +31,11 @@ public:
 
     // Seconds of real time since the application started (the monotonic clock).
     static double RealtimeSinceStartup();
+    // In place of the monotonic clock, seconds since the start from `source` (a replay's
+    // frame clock, so that cool-downs measured on server time come out the same however
+    // slowly the replay runs); empty puts the monotonic clock back. Set it before the
+    // clock anchors: the real time since the start is taken anew from the source.
+    static void SetRealtimeSource(std::function<double()> source);
     // Forgets the anchor and starts the application's real time anew (tests).
     static void Reset();
 };

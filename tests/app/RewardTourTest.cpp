@@ -247,8 +247,15 @@ protected:
                 Frames(kSettleFrames);
                 // Looked up again: the settling frames may have ended this view.
                 if (auto* lose = Shown<game::LoseView>()) {
+                    // In reward mode Retry may be asked to sit through an interstitial first;
+                    // the view closes when it does.
+                    const auto loseGone = [&] { return Shown<game::LoseView>() == nullptr; };
                     EXPECT_TRUE(Tap(ButtonIn(lose->gameObject(), "Button_Retry"),
-                                    [&] { return Shown<game::LoseView>() == nullptr; }));
+                                    [&] { return loseGone() || Shown<ads::TestAdView>() != nullptr; }));
+                    if (!loseGone()) {
+                        EXPECT_TRUE(WatchTestAd());
+                        EXPECT_TRUE(RunUntil(loseGone));
+                    }
                     EXPECT_TRUE(RunUntilPlayable());
                 }
                 continue;

@@ -27,6 +27,27 @@ TEST(ServerTimeMgr, ZeroUntilAnchoredThenFollowsTheMonotonicClockOnly) {
     ServerTimeMgr::Reset();
 }
 
+// A replay's frame clock in place of the machine's: however long the machine takes,
+// server time has moved exactly as far as the frames have.
+TEST(ServerTimeMgr, WithARealtimeSourceFollowsItAndNotTheMonotonicClock) {
+    platform::ManualClock clock;
+    ServerTimeMgr::Reset();
+    double frames = 0;
+    ServerTimeMgr::SetRealtimeSource([&] { return frames; });
+    ASSERT_TRUE(ServerTimeMgr::SetServerNow("2024-05-01 00:00:00"));
+    const double anchored = 1714521600;
+    clock.Advance(600);  // a slow machine
+    frames = 2.5;
+    EXPECT_DOUBLE_EQ(ServerTimeMgr::GetRealTimeStamp(), anchored + 2.5);
+    EXPECT_EQ(ServerTimeMgr::GetRealDateTime(), DateTime::FromParts(2024, 5, 1, 0, 0, 2));
+
+    ServerTimeMgr::SetRealtimeSource(nullptr);
+    ServerTimeMgr::Reset();
+    clock.Advance(3);
+    EXPECT_EQ(ServerTimeMgr::GetRealDateTime(), DateTime::Epoch().AddSeconds(3));  // the monotonic clock again
+    ServerTimeMgr::Reset();
+}
+
 TEST(ServerTimeMgr, MalformedServerTimeKeepsThePreviousAnchor) {
     platform::ManualClock clock;
     ServerTimeMgr::Reset();
