@@ -145,7 +145,9 @@ TEST_F(CurrencyManagerTest, ABalanceWithADamagedTypeTagSurvivesACredit) {
 TEST_F(CurrencyManagerTest, ABalanceThatDeciphersToNoTextSurvivesACredit) {
     const std::string balanceKey = EncryptedPrefs::StoredKey(CurrencyManager::kBalanceKey);
     for (const char* text : {"{\"0\xd9: 12.5, *3\": 1}", "{\"0\": 12.5, \"note\": \"caf\xe9\"}"}) {
-        const std::string damaged = "2" + framework::ValueCipher::Encrypt(text);
+        // The type tag appended, not prepended to a temporary: GCC 12 misreads the latter at -O3.
+        std::string damaged = "2";
+        damaged += framework::ValueCipher::Encrypt(text);
         store.Raw().DeleteAll();
         store.Raw().SetString(balanceKey, damaged);
         Restart();
