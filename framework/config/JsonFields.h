@@ -3,10 +3,11 @@
 // that is left out or set to null keeps its zero value, while a member of the wrong
 // kind is an error of the whole document.
 
+#include <optional>
 #include <string>
+#include <type_traits>
 
 #include <nlohmann/json.hpp>
-#include <type_traits>
 
 #include "platform/core/JsonText.h"
 
@@ -36,6 +37,16 @@ void Read(const nlohmann::json& j, const char* name, T& out) {
         }
     }
     it->get_to(out);
+}
+
+// An optional member: set when the member is there and not null, read as above.
+template <class T>
+void Read(const nlohmann::json& j, const char* name, std::optional<T>& out) {
+    auto it = j.find(name);
+    if (it == j.end() || it->is_null()) return;
+    T value{};
+    Read(j, name, value);
+    out = std::move(value);
 }
 
 }  // namespace framework::json_fields

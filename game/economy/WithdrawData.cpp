@@ -26,7 +26,7 @@ void from_json(const nlohmann::json& j, WithdrawData& data) {
     Read(j, "id", data.id);
     Read(j, "amount", data.amount);
     Read(j, "state", data.state);
-    if (auto it = j.find("accountInfo"); it != j.end() && !it->is_null()) data.accountInfo = it->get<AccountInfo>();
+    Read(j, "accountInfo", data.accountInfo);
     std::string time;
     Read(j, "withdrawalTime", time);
     if (!time.empty()) {
@@ -40,11 +40,7 @@ void from_json(const nlohmann::json& j, WithdrawData& data) {
     }
     Read(j, "multipleAdCount", data.multipleAdCount);
     Read(j, "multipleAdTarget", data.multipleAdTarget);
-    if (auto it = j.find("payoutOutcome"); it != j.end() && !it->is_null()) {
-        PayoutOutcome outcome{};
-        Read(j, "payoutOutcome", outcome);
-        data.payoutOutcome = outcome;
-    }
+    Read(j, "payoutOutcome", data.payoutOutcome);
 }
 
 }  // namespace game

@@ -404,7 +404,7 @@ protected:
 
 TEST_P(RewardTour, ANewPlayerEarnsCashsOutSpinsTheWheelAndTheProgramReplaysItAll) {
 #if defined(TT_SANITIZED)
-    // A tour takes a quarter of an hour under the sanitizers. One size runs every path
+    // A tour takes about twelve minutes under the sanitizers. One size runs every path
     // there; what the other sizes add is layout, which the plain build tours at each.
     if (GetParam().width != 720 || GetParam().height != 1280)
         GTEST_SKIP() << "under the sanitizers the tour plays at 720x1280 only";
