@@ -12,6 +12,7 @@
 
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
+#include "platform/services/NetAddress.h"
 
 namespace platform {
 
@@ -127,12 +128,28 @@ HttpClient& HttpClient::Shared() {
     return *client;
 }
 
+bool HttpClient::IsHeaderText(std::string_view text) {
+    return text.find_first_of(std::string_view("\r\n\0", 3)) == std::string_view::npos;
+}
+
 HttpClient::RequestId HttpClient::Send(HttpRequest request, Completion done) {
     auto transfer = std::make_unique<Transfer>();
     Transfer& t = *transfer;
     t.id = nextId_++;
     t.url = request.url;
     t.done = std::move(done);
+    // A line break in a header would end it and start one the caller never wrote; the
+    // request fails before anything goes out. The value is not logged: it may be a token.
+    for (const auto& header : request.headers) {
+        if (!header.name.empty() && IsHeaderText(header.name) && IsHeaderText(header.value)) continue;
+        t.response.result = HttpResult::Failed;
+        t.response.error = "the header \"" + NetAddress::Escaped(header.name) +
+                           "\" holds a line break or NUL character; the request was not sent";
+        Log::Error("HTTP request to " + NetAddress::ForLog(t.url) + " refused: " + t.response.error);
+        const RequestId refused = t.id;
+        finished_.push_back(std::move(transfer));
+        return refused;
+    }
     t.observer = observer_;
     t.maxBytes = maxResponseBytes_;
     t.deadline = Clock::MonotonicSeconds() + request.timeoutSeconds.value_or(defaultTimeout_);

@@ -67,7 +67,12 @@ public:
     // TT_HTTP_CA_BUNDLE environment setting when that is set.
     static HttpClient& Shared();
 
-    // Starts a request; the completion runs exactly once, from a later Poll().
+    // False when the text holds CR, LF or NUL, which no header name or value may.
+    static bool IsHeaderText(std::string_view text);
+
+    // Starts a request; the completion runs exactly once, from a later Poll(). A request
+    // with an empty header name or a header that fails IsHeaderText is not sent: it
+    // finishes as Failed, with a logged error.
     RequestId Send(HttpRequest request, Completion done);
     // Drops a request in flight; its completion is never called. False when unknown.
     bool Cancel(RequestId id);

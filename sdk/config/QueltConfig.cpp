@@ -7,6 +7,7 @@
 
 #include "platform/core/JsonText.h"
 #include "platform/core/Log.h"
+#include "platform/services/NetAddress.h"
 #include "platform/services/Files.h"
 #include "sdk/config/AssetUtils.h"
 #include "sdk/crypto/EncryUtil.h"
@@ -154,20 +155,9 @@ std::string QueltConfig::WithScheme(std::string_view stored, bool debug) {
 
 bool QueltConfig::IsPlainHttpToRemote(std::string_view url) {
     if (!StartsWith(url, "http://")) return false;
-    std::string_view rest = url.substr(7);
-    rest = rest.substr(0, rest.find_first_of("/?#"));
-    if (auto at = rest.rfind('@'); at != std::string_view::npos) rest = rest.substr(at + 1);
-    std::string_view host = rest;
-    if (StartsWith(host, "[")) {
-        host = host.substr(1, host.find(']') == std::string_view::npos ? host.size() : host.find(']') - 1);
-    } else if (auto colon = host.find(':'); colon != std::string_view::npos) {
-        host = host.substr(0, colon);
-    }
-    std::string lower;
-    for (char c : host) lower.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
-    if (lower.empty()) return false;  // no host: nothing is sent anywhere
-    bool loopback = lower == "localhost" || lower == "::1" || StartsWith(lower, "127.");
-    return !loopback;
+    const std::string_view host = platform::NetAddress::HostOf(url);
+    if (host.empty()) return false;  // no host: nothing is sent anywhere
+    return !platform::NetAddress::IsLoopbackHost(host);
 }
 
 std::string QueltConfig::ToString() const {

@@ -1,5 +1,6 @@
 #include "sdk/http/HttpFYR.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "platform/core/Clock.h"
@@ -17,6 +18,13 @@ constexpr const char* kNotificationMethod = "fbadd";
 constexpr const char* kWithdrawMethod = "withdraw";
 
 std::string OrEmpty(const std::optional<std::string>& text) { return text.value_or(""); }
+
+bool HasControlCharacter(const std::string& text) {
+    return std::any_of(text.begin(), text.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte < 0x20 || byte == 0x7f;
+    });
+}
 
 }  // namespace
 
@@ -62,7 +70,13 @@ void HttpFYR::Login(OnLoginComplete done) {
     SendRequest<FYRResponse>(
         BuildLoginRequest(), backend::kPathLogin,
         [this, done](bool success, const FYRResponse& answer) {
-            // A success without the account's data cannot log in: it counts as a failure.
+            // A success without the account's data cannot log in: it counts as a failure, and
+            // so does a token that could not travel as a header (a line break in it would
+            // write headers of the answer's choosing into every later request).
+            if (success && answer.data && HasControlCharacter(answer.data->assToken)) {
+                QueltLog::LogError("login answered an access token with control characters; not used");
+                success = false;
+            }
             if (success && answer.data) {
                 Token = answer.data->assToken;
                 UserInfo = answer.data;

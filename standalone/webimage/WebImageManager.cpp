@@ -11,6 +11,7 @@
 #include "platform/render/ImageWorker.h"
 #include "platform/services/Files.h"
 #include "platform/services/Crypto.h"
+#include "platform/services/NetAddress.h"
 
 namespace standalone {
 namespace {
@@ -38,7 +39,7 @@ bool IsCacheFileName(const std::string& name, std::string_view extension) {
 }
 
 void LogFailure(const std::string& what, const std::string& address, const std::string& why) {
-    platform::Log::Error("WebImageManager: " + what + " " + address + ": " + why);
+    platform::Log::Error("WebImageManager: " + what + " " + platform::NetAddress::ForLog(address) + ": " + why);
 }
 
 }  // namespace
@@ -141,7 +142,7 @@ platform::Routine WebImageManager::DownloadTexture(std::string address) {
     std::filesystem::path ownFile = OwnCacheFile(address);
     if (ownFile.empty() && !IsWebAddress(address)) {
         co_await platform::NextFrame{};  // answered in a later frame, as a download is
-        platform::Log::Error("WebImageManager: refused the picture address " + address +
+        platform::Log::Error("WebImageManager: refused the picture address " + platform::NetAddress::ForLog(address) +
                              ": only http, https and own cache files load");
         OnImageLoaded(address, nullptr);
         co_return;

@@ -238,6 +238,32 @@ TEST_F(Envelope, LoginAnswerWithoutDataIsARetriedFailure) {
     EXPECT_EQ(fyr->retryCount, 2);
 }
 
+TEST_F(Envelope, ATokenWithControlCharactersIsAFailedLoginAndInjectsNoHeader) {
+    StartServer();
+    const std::string tokens[] = {"tok\r\nX-Injected: yes", "tok\nX-Injected: yes", "tok\rX-Injected: yes",
+                                  std::string("tok\0X-Injected: yes", 19), "tok\tX-Injected: yes"};
+    for (const std::string& token : tokens) {
+        SCOPED_TRACE(nlohmann::json(token).dump());
+        server->Reset();
+        InitServices();
+        sdk::HttpFYR::Token.clear();
+        server->Script({{"path", "/login"}, {"times", 4}, {"data", {{"assToken", token}}}});
+        platform::LogCapture log;
+        LoginResult login;
+        fyr->Login(RecordLogin(login));
+        ASSERT_TRUE(Pump([&] { return login.calls > 0; }));
+        EXPECT_FALSE(login.success);
+        EXPECT_EQ(sdk::HttpFYR::Token, "");
+        EXPECT_TRUE(log.Contains(platform::LogLevel::Error, "control characters"));
+
+        bool removed = false;
+        fyr->RemoveNotification("daily", [&](bool ok, const std::string&) { removed = ok; });
+        ASSERT_TRUE(Pump([&] { return removed; }));
+        for (const auto& request : server->Received())
+            for (const auto& header : request["headers"]) EXPECT_NE(header[0], "X-Injected") << request["path"];
+    }
+}
+
 TEST_F(Envelope, QueryFormCarriesTheEncryptedQueryInTheAddress) {
     StartServer();
     nlohmann::ordered_json data = {{"alpha", "1"}, {"beta", 2}};

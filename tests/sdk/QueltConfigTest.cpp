@@ -92,7 +92,10 @@ TEST_F(QueltConfigTest, PlainHttpToARemoteHostIsWarnedAtLoad) {
         const char* url;
         bool remote;
     } cases[] = {{"http://api.example.com/x", true}, {"http://127.0.0.1:80", false}, {"http://localhost:9", false},
-                 {"http://[::1]:8080", false},       {"https://api.example.com", false}, {"http://user@10.0.0.2", true}};
+                 {"http://[::1]:8080", false},       {"https://api.example.com", false}, {"http://user@10.0.0.2", true},
+                 {"http://127.example.com/x", true}, {"http://127.0.0.1.evil.example", true},
+                 {"http://127.255.3.4:1", false},   {"http://LOCALHOST", false}, {"http://[::ffff:127.0.0.1]", false},
+                 {"http://[::2]", true},            {"http://localhost.example", true}};
     for (auto& c : cases) EXPECT_EQ(QueltConfig::IsPlainHttpToRemote(c.url), c.remote) << c.url;
 
     platform::LogCapture capture;

@@ -153,6 +153,24 @@ TEST_F(WebImageManagerTest, FailedLoadsAreLoggedAnsweredOnceWithNothingKeepNothi
     }
 }
 
+TEST_F(WebImageManagerTest, ALoggedAddressShowsNoPasswordAndKeepsToOneLine) {
+    const std::string gone = server.Url("/gone.png");
+    const std::string withPassword = "http://player:hunter2@" + gone.substr(std::string("http://").size());
+    const std::vector<std::string> addresses = {withPassword, "ftp://player:hunter2@127.0.0.1/x.png",
+                                                "ftp://127.0.0.1/a.png\r\n[error] forged line", "file:///\n.png"};
+    for (const std::string& address : addresses) {
+        LogCapture log;
+        bool answered = false;
+        manager().LoadImage(address, [&](const auto&) { answered = true; }, owner);
+        ASSERT_TRUE(RunUntil([&] { return answered; })) << address;
+        ASSERT_FALSE(log.Lines().empty()) << address;
+        for (const auto& line : log.Lines()) {
+            EXPECT_EQ(line.text.find("hunter2"), std::string::npos) << line.text;
+            EXPECT_EQ(line.text.find_first_of("\r\n"), std::string::npos) << line.text;
+        }
+    }
+}
+
 TEST_F(WebImageManagerTest, AnEmptyAddressIsAnsweredAtOnceWithNoPicture) {
     int calls = 0;
     std::shared_ptr<Picture> answer = std::make_shared<Picture>();

@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "platform/core/Clock.h"
+#include "platform/core/Log.h"
 #include "tests/support/HttpPump.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestCa.h"
@@ -144,6 +145,47 @@ TEST(HttpClient, SendsMethodHeadersInOrderAndBodyAndCompletesOnThePollingThread)
     ASSERT_NE(alpha, std::string::npos) << raw;
     EXPECT_LT(zeta, empty);
     EXPECT_LT(empty, alpha);
+}
+
+TEST(HttpClient, AHeaderWithALineBreakOrNulIsRefusedBeforeAnythingIsSent) {
+    LocalServer<httplib::Server> local;
+    std::atomic<int> arrived{0};
+    local.server.Get("/any", [&](const httplib::Request&, httplib::Response& res) {
+        ++arrived;
+        res.set_content("ok", "text/plain");
+    });
+    local.Start();
+    const std::string url = "http://127.0.0.1:" + std::to_string(local.port) + "/any";
+    struct Case {
+        const char* what;
+        HttpHeader header;
+    } cases[] = {{"CR LF in a value", {"accesstoken", "zz9\r\nX-Injected: yes"}},
+                 {"LF alone", {"Channel", "a\nX-Injected: yes"}},
+                 {"CR alone", {"Channel", "a\rb"}},
+                 {"NUL in a value", {"accesstoken", std::string("zz9\0X", 5)}},
+                 {"line break in a name", {"X-A\r\nX-Injected", "yes"}},
+                 {"empty name", {"", "yes"}}};
+    HttpClient client;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        LogCapture log;
+        Outcome outcome;
+        client.Send({"GET", url, {{"Accept", "*/*"}, c.header}}, Record(outcome));
+        ASSERT_TRUE(PumpUntil(client, [&] { return outcome.calls > 0; }));
+        EXPECT_EQ(outcome.response.result, HttpResult::Failed);
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "refused")) << outcome.response.error;
+        for (const auto& line : log.Lines()) {
+            EXPECT_EQ(line.text.find("zz9"), std::string::npos) << line.text;  // values stay out of the log
+            EXPECT_EQ(line.text.find_first_of(std::string_view("\r\n\0", 3)), std::string::npos) << line.text;
+        }
+    }
+    EXPECT_EQ(arrived.load(), 0);
+    // A tab and other text stay sendable.
+    Outcome fine;
+    client.Send({"GET", url, {{"X-Note", "a\tb c"}}}, Record(fine));
+    ASSERT_TRUE(PumpUntil(client, [&] { return fine.calls > 0; }));
+    EXPECT_EQ(fine.response.result, HttpResult::Ok) << fine.response.error;
+    EXPECT_EQ(arrived.load(), 1);
 }
 
 TEST(HttpClient, ReportsHttpErrorStatusesAndRefusedConnections) {
