@@ -15,6 +15,7 @@
 #include "sdk/core/QueltSDK.h"
 #include "sdk/events/Events.h"
 #include "sdk/http/HttpFYR.h"
+#include "sdk/http/LogMask.h"
 #include "sdk/time/ServerTimeMgr.h"
 
 namespace game {
@@ -278,6 +279,9 @@ void WithdrawManager::RecordOutcome(int id, PayoutOutcome outcome) {
 
 void WithdrawManager::ReportPayout(const char* event, const WithdrawData& data, double amount) const {
     const AccountInfo account = data.accountInfo.value_or(AccountInfo{});
+    // The report carries the account as its "result", a member that is no secret in
+    // other events: the log's mask learns the value itself.
+    sdk::LogMask::AddPersonalValue(account.account);
     Track(event, {"result", account.account, "type", framework::AccountTypeName(account.type), "reason",
                   CurrencyFormat::AmountText(amount)});
 }
@@ -285,10 +289,13 @@ void WithdrawManager::ReportPayout(const char* event, const WithdrawData& data, 
 std::string WithdrawManager::AccountKey(AccountType type) { return framework::AccountTypeName(type) + kAccountKeySuffix; }
 
 std::optional<AccountInfo> WithdrawManager::GetAccountInfo(AccountType type) const {
-    return EncryptedPrefs::GetObject<std::optional<AccountInfo>>(AccountKey(type));
+    auto info = EncryptedPrefs::GetObject<std::optional<AccountInfo>>(AccountKey(type));
+    if (info) sdk::LogMask::AddPersonalValue(info->account);
+    return info;
 }
 
 void WithdrawManager::SetAccountInfo(AccountType type, const std::optional<AccountInfo>& info) {
+    if (info) sdk::LogMask::AddPersonalValue(info->account);
     EncryptedPrefs::SetObject(AccountKey(type), info);
 }
 

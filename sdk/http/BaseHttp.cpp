@@ -15,6 +15,7 @@
 #include "sdk/device/QueltDeviceMgr.h"
 #include "sdk/http/HttpFYR.h"
 #include "sdk/http/LogMask.h"
+#include "sdk/stats/BigDataFormat.h"
 
 namespace sdk {
 namespace {
@@ -68,6 +69,21 @@ bool ExemptFromAccessToken(const std::string& path) {
 // The device's own identifier for the request id: the per-installation id the device
 // information keeps.
 std::string DeviceIdentifier() { return QueltDeviceMgr::privateId(); }
+
+// The statistics body's content is every queued event record, personal values among
+// them: its log line shows how many lines it carries, not what they say.
+std::string LoggedBody(const std::string& path, const nlohmann::ordered_json& data, const std::string& text) {
+    auto content = data.find(BigDataFormat::kContentMember);
+    if (path != backend::kPathStat || content == data.end() || !content->is_string()) return LogMask::Json(text);
+    nlohmann::ordered_json shown = data;
+    const std::string& lines = content->get_ref<const std::string&>();
+    std::size_t count = lines.empty() ? 0 : 1;
+    for (std::size_t at = lines.find(BigDataFormat::kLineSeparator); at != std::string::npos;
+         at = lines.find(BigDataFormat::kLineSeparator, at + 1))
+        ++count;
+    shown[BigDataFormat::kContentMember] = std::to_string(count) + (count == 1 ? " line" : " lines");
+    return LogMask::Json(shown.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace));
+}
 
 }  // namespace
 
@@ -141,7 +157,7 @@ void HttpService::Dispatch(const nlohmann::ordered_json* data, const std::string
             const std::string text = data->dump();
             sign = StringCategory::MD5(text);
             url = baseUrl + path;
-            QueltLog::Log("request " + path + " " + LogMask::Json(text));
+            QueltLog::Log("request " + path + " " + LoggedBody(path, *data, text));
             body = Encrypt(text);
         }
     } catch (const std::exception& e) {

@@ -1,6 +1,7 @@
 #include "sdk/http/HttpStat.h"
 
 #include "sdk/config/QueltConfig.h"
+#include "sdk/stats/BigDataFormat.h"
 
 namespace sdk {
 namespace {
@@ -13,7 +14,7 @@ void to_json(nlohmann::ordered_json& j, const BigData& r) {
     j["cst"] = r.cst;
     j["tableName"] = r.tableName;
     j["versioncode"] = r.versioncode;
-    j["logContent"] = r.logContent;
+    j[BigDataFormat::kContentMember] = r.logContent;
 }
 
 void HttpStat::Init() {

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <functional>
+#include <mutex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -41,8 +44,43 @@ void MaskQueryPairs(std::string& text) {
     }
 }
 
+std::mutex& PersonalMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+std::set<std::string, std::less<>>& PersonalValues() {
+    static std::set<std::string, std::less<>> values;
+    return values;
+}
+
+void MaskPersonalValues(std::string& text) {
+    std::lock_guard lock(PersonalMutex());
+    for (const std::string& value : PersonalValues()) {
+        for (std::size_t at = text.find(value); at != std::string::npos; at = text.find(value, at)) {
+            text.replace(at, value.size(), QueltConfig::kSecretMask);
+            at += std::string_view(QueltConfig::kSecretMask).size();
+        }
+    }
+}
+
+void MaskIn(nlohmann::ordered_json& root);
+
+// A string value that is itself a JSON object or array (an event's parameters inside the
+// event record) is masked inside and written back as text.
+bool MaskNestedText(std::string& text) {
+    const auto first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string::npos || (text[first] != '{' && text[first] != '[')) return false;
+    if (platform::JsonNestingDepth(text) > platform::kMaxJsonDepth) return false;
+    auto nested = platform::ParseJson<nlohmann::ordered_json>(text);
+    if (nested.is_discarded() || !(nested.is_object() || nested.is_array())) return false;
+    MaskIn(nested);
+    text = nested.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+    return true;
+}
+
 // Walks the value with a stack of its own, so no depth of nesting can exhaust the
-// call stack.
+// call stack (a text nested inside a string is at least twice as long as its content,
+// so that recursion stays shallow).
 void MaskIn(nlohmann::ordered_json& root) {
     std::vector<nlohmann::ordered_json*> pending{&root};
     while (!pending.empty()) {
@@ -59,7 +97,9 @@ void MaskIn(nlohmann::ordered_json& root) {
         } else if (value.is_array()) {
             for (auto& element : value) pending.push_back(&element);
         } else if (value.is_string()) {
-            MaskQueryPairs(value.get_ref<std::string&>());
+            std::string& text = value.get_ref<std::string&>();
+            if (!MaskNestedText(text)) MaskQueryPairs(text);
+            MaskPersonalValues(text);
         }
     }
 }
@@ -87,10 +127,28 @@ std::string LogMask::Json(std::string_view text) {
     if (parsed.is_discarded() || !(parsed.is_object() || parsed.is_array())) {
         std::string plain(text);
         MaskQueryPairs(plain);
+        MaskPersonalValues(plain);
         return plain;
     }
     MaskIn(parsed);
-    return parsed.dump();
+    return parsed.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+}
+
+void LogMask::AddPersonalValue(std::string_view value) {
+    if (value.size() < kMinPersonalValueLength) return;
+    std::lock_guard lock(PersonalMutex());
+    PersonalValues().emplace(value);
+}
+
+std::string LogMask::Text(std::string_view text) {
+    std::string out(text);
+    MaskPersonalValues(out);
+    return out;
+}
+
+void LogMask::ResetPersonalValues() {
+    std::lock_guard lock(PersonalMutex());
+    PersonalValues().clear();
 }
 
 std::string LogMask::Headers(const std::vector<platform::HttpHeader>& headers) {

@@ -2,6 +2,7 @@
 
 #include "platform/core/Log.h"
 #include "sdk/config/QueltConfig.h"
+#include "sdk/http/LogMask.h"
 
 namespace sdk {
 
@@ -10,17 +11,19 @@ std::atomic<bool> QueltLog::enabled{true};
 bool QueltLog::IsOn() { return enabled.load() && QueltConfig::IsPrintLog(); }
 
 void QueltLog::Log(std::string_view message) {
-    if (IsOn()) platform::Log::Info(std::string(kInfoPrefix) + std::string(message));
+    if (IsOn()) platform::Log::Info(LogMask::Text(std::string(kInfoPrefix) + std::string(message)));
 }
 
 void QueltLog::LogWarning(std::string_view message) {
-    if (IsOn()) platform::Log::Warning(std::string(kWarningPrefix) + std::string(message));
+    if (IsOn()) platform::Log::Warning(LogMask::Text(std::string(kWarningPrefix) + std::string(message)));
 }
 
 void QueltLog::LogError(std::string_view message) {
-    if (IsOn()) platform::Log::Error(std::string(kErrorPrefix) + std::string(message));
+    if (IsOn()) platform::Log::Error(LogMask::Text(std::string(kErrorPrefix) + std::string(message)));
 }
 
-void QueltLog::WriteInfo(const std::string& line) { platform::Log::Info(line); }
+void QueltLog::WriteSerialized(std::string_view message, const std::string& json) {
+    platform::Log::Info(LogMask::Text(message) + LogMask::Json(json));
+}
 
 }  // namespace sdk

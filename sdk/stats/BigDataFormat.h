@@ -16,6 +16,8 @@ struct BigDataFormat {
     // Control characters that JSON text always escapes, so no event info can contain them.
     static constexpr std::string_view kFieldSeparator = "\x1f";
     static constexpr std::string_view kLineSeparator = "\x1e";
+    // The member of the upload body that carries the joined lines.
+    static constexpr const char* kContentMember = "logContent";
     // Stands in a line for a string field that is null or empty.
     static constexpr std::string_view kPlaceholder = "null";
 

@@ -13,6 +13,11 @@
 #include "sdk/device/QueltDeviceMgr.h"
 #include "sdk/http/BackendValues.h"
 #include "sdk/http/HttpFYR.h"
+#include "sdk/http/HttpStat.h"
+#include "sdk/http/LogMask.h"
+#include "sdk/analytics/Analytics.h"
+#include "sdk/stats/BigDataManager.h"
+#include "platform/core/Engine.h"
 #include "tests/support/DevServerProcess.h"
 #include "tests/support/HttpPump.h"
 
@@ -206,4 +211,51 @@ TEST_F(WithdrawPayoutTest, AChannelWithoutPayoutOrARecordWithoutAccountSendsNoth
     EXPECT_TRUE(log.Contains(platform::LogLevel::Error, "no account was submitted"));
     Settle();
     EXPECT_EQ(Payouts().size(), 0u);
+}
+
+// The payee's account is reported to the statistics service as an event's "result"; it
+// reaches the wire there, and no log line of the flow shows it, whatever the outcome.
+TEST_F(WithdrawPayoutTest, NoLogLineOfAPayoutCarriesThePayeeAccountWhateverTheOutcome) {
+    const std::string account = "zq7payee@example.com";
+    enum class Flow { Paid, Failed, NotSent, Manual };
+    struct Case {
+        const char* name;
+        Flow flow;
+        int id;
+    } cases[] = {{"paid", Flow::Paid, 1}, {"failed", Flow::Failed, 1}, {"not sent", Flow::NotSent, 1},
+                 {"manual", Flow::Manual, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sdk::LogMask::ResetPersonalValues();  // what the mask knows comes from this run of the flow
+        platform::Engine engine;
+        sdk::BigDataManager::Dispose();
+        sdk::BigDataManager::SetTransport(sdk::BigDataManager::DefaultTransport());
+        sdk::HttpStat stat;
+        stat.Init();
+        server->Reset();
+        Restart();
+        if (c.flow == Flow::Failed) server->Script({{"path", sdk::backend::kPathWithdraw}, {"code", 1001}});
+        platform::LogCapture log;
+        if (c.flow == Flow::NotSent) platform::Reachability::SetReachable(false);
+        Complete(c.id, AccountType::PayPal, account, "");
+        Settle();
+        if (c.flow == Flow::NotSent) {
+            EXPECT_EQ(Outcome(c.id), PayoutOutcome::NotSent);
+            platform::Reachability::SetReachable(true);  // the queued events go out with the next one
+            sdk::Analytics::Track("network_back");
+        }
+        sdk::BigDataManager::getInstance()->Flush();
+        Settle();
+        sdk::BigDataManager::Dispose();
+
+        bool onTheWire = false;
+        for (const json& request : server->Received())
+            if (request["path"] == sdk::backend::kPathStat)
+                onTheWire = onTheWire || request["plain"].get<std::string>().find(account) != std::string::npos;
+        EXPECT_TRUE(onTheWire);
+        EXPECT_TRUE(log.Contains("statistics event queued"));
+        EXPECT_TRUE(log.Contains(std::string("request ") + sdk::backend::kPathStat));
+        for (const auto& line : log.Lines()) EXPECT_EQ(line.text.find(account), std::string::npos) << line.text;
+    }
+    sdk::LogMask::ResetPersonalValues();
 }

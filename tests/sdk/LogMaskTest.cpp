@@ -34,3 +34,26 @@ TEST(LogMask, TextNestedPastTheLimitIsSummedUpNotWalked) {
     EXPECT_NE(line.find("nested deeper than"), std::string::npos);
     EXPECT_LT(line.size(), 200u);
 }
+
+TEST(LogMask, AJsonTextInsideAStringIsMaskedInsideToo) {
+    const std::string mask = sdk::QueltConfig::kSecretMask;
+    EXPECT_EQ(LogMask::Json(R"({"event_info":"{\"fbToken\":\"t\",\"n\":1}"})"),
+              R"({"event_info":"{\"fbToken\":\")" + mask + R"(\",\"n\":1}"})");
+    EXPECT_EQ(LogMask::Json(R"({"s":"{not json, fbToken=x"})"), R"({"s":"{not json, fbToken=)" + mask + R"("})");
+}
+
+TEST(LogMask, APersonalValueIsMaskedWhereverALineCarriesIt) {
+    LogMask::ResetPersonalValues();
+    const std::string mask = sdk::QueltConfig::kSecretMask;
+    LogMask::AddPersonalValue("zq7payee@example.com");
+    LogMask::AddPersonalValue("a\"b\\c");  // masked in its JSON-escaped form too
+    LogMask::AddPersonalValue("abc");      // too short to be taken
+    EXPECT_EQ(LogMask::Text("paid zq7payee@example.com, abc"), "paid " + mask + ", abc");
+    const std::string nested = R"({"event_info":"{\"result\":\"zq7payee@example.com\",\"r2\":\"a\\\"b\\\\c\"}"})";
+    const std::string line = LogMask::Json(nested);
+    EXPECT_EQ(line.find("zq7payee"), std::string::npos) << line;
+    EXPECT_EQ(line.find("a\\\\\\\"b"), std::string::npos) << line;
+    EXPECT_NE(line.find(mask), std::string::npos) << line;
+    LogMask::ResetPersonalValues();
+    EXPECT_EQ(LogMask::Text("zq7payee@example.com"), "zq7payee@example.com");
+}
