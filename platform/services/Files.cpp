@@ -3,6 +3,7 @@
 #include <cerrno>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -10,6 +11,7 @@
 #include <cstring>
 #include <fstream>
 #include <mutex>
+#include <set>
 #include <sstream>
 
 #include "platform/core/Log.h"
@@ -28,6 +30,21 @@ std::filesystem::path& DirectoryOverride() {
 std::string& FolderName() {
     static std::string name = program_invocation_short_name;
     return name;
+}
+
+// The data folders tightened in this run: once each is enough.
+std::set<std::filesystem::path>& Tightened() {
+    static std::set<std::filesystem::path> dirs;
+    return dirs;
+}
+
+// Takes the group's and others' permissions off the entry (links are left alone).
+void DropOthersAccess(const std::filesystem::path& path, std::error_code& ec) {
+    const auto status = std::filesystem::symlink_status(path, ec);
+    if (ec || std::filesystem::is_symlink(status)) return;
+    using std::filesystem::perms;
+    std::filesystem::permissions(path, perms::group_all | perms::others_all, std::filesystem::perm_options::remove,
+                                 ec);
 }
 
 bool WriteAllTo(int fd, std::string_view bytes) {
@@ -55,15 +72,19 @@ std::optional<std::string> Files::ReadAll(const std::filesystem::path& path) {
 }
 
 bool Files::WriteAtomic(const std::filesystem::path& path, std::string_view bytes) {
-    std::error_code ec;
-    if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
+    if (path.has_parent_path()) CreatePrivateDirectories(path.parent_path());
     std::filesystem::path temp = path;
     temp += ".tmp";
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    // A new file is the user's alone; a file replaced keeps the permissions it had.
+    struct stat existing {};
+    const bool replacing = ::stat(path.c_str(), &existing) == 0;
+    ::unlink(temp.c_str());  // a leftover may carry other permissions
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kPrivateFileMode);
     if (fd < 0) {
         Log::Error("Files: cannot write " + temp.string() + ": " + std::strerror(errno));
         return false;
     }
+    if (replacing) ::fchmod(fd, existing.st_mode & 07777);
     bool ok = WriteAllTo(fd, bytes) && ::fsync(fd) == 0;
     int savedErrno = errno;
     ok = (::close(fd) == 0) && ok;
@@ -115,9 +136,38 @@ std::filesystem::path Files::DataDirectory() {
         else
             dir = std::filesystem::current_path() / (folder + "-data");
     }
-    std::error_code ec;
-    std::filesystem::create_directories(dir, ec);
+    CreatePrivateDirectories(dir);
+    std::lock_guard lock(DirectoryMutex());
+    if (Tightened().insert(dir).second) TightenTree(dir);
     return dir;
+}
+
+bool Files::CreatePrivateDirectories(const std::filesystem::path& dir) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(dir, ec)) return true;
+    if (dir.has_parent_path() && dir.parent_path() != dir) CreatePrivateDirectories(dir.parent_path());
+    if (::mkdir(dir.c_str(), kPrivateDirectoryMode) == 0 || errno == EEXIST) return std::filesystem::is_directory(dir, ec);
+    Log::Error("Files: cannot make the folder " + dir.string() + ": " + std::strerror(errno));
+    return false;
+}
+
+void Files::TightenTree(const std::filesystem::path& dir) {
+    std::error_code ec;
+    DropOthersAccess(dir, ec);
+    for (auto it = std::filesystem::recursive_directory_iterator(dir, ec);
+         !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+        std::error_code entry;
+        DropOthersAccess(it->path(), entry);
+    }
+}
+
+bool Files::CreatePrivateFile(const std::filesystem::path& path) {
+    if (path.has_parent_path()) CreatePrivateDirectories(path.parent_path());
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW, kPrivateFileMode);
+    if (fd < 0) return false;
+    ::fchmod(fd, kPrivateFileMode);
+    ::close(fd);
+    return true;
 }
 
 void Files::SetDataFolderName(std::string name) {

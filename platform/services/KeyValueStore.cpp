@@ -69,7 +69,7 @@ sqlite3* OpenDatabase(const std::filesystem::path& file, std::string& error) {
 
 std::unique_ptr<KeyValueStore> KeyValueStore::Open(const std::filesystem::path& file) {
     std::error_code ec;
-    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+    if (file != ":memory:") Files::CreatePrivateFile(file);  // its -wal and -shm take its mode
     std::string error;
     sqlite3* db = OpenDatabase(file, error);
     if (!db && Files::Exists(file)) {
