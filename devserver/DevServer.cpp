@@ -7,7 +7,9 @@
 #include <sstream>
 #include <thread>
 
+#include "platform/core/JsonText.h"
 #include "platform/core/Log.h"
+#include "platform/services/NetAddress.h"
 #include "platform/services/Crypto.h"
 #include "platform/services/Files.h"
 #include "sdk/crypto/EncryUtil.h"
@@ -100,9 +102,25 @@ DevServer::DevServer(Settings settings) : settings_(std::move(settings)), reward
     adStrategies_ = packagedAdStrategies_;
 }
 
+// The control calls steer every later answer and hand out what was received,
+// authorization included. A web page the developer opens can make the browser send
+// them (a "simple" POST needs no preflight) and a DNS name rebound to 127.0.0.1 can
+// read the answers; browsers always send Origin on such calls and the rebound name in
+// Host, so a call with an Origin or a Host other than loopback is refused.
+bool DevServer::IsControlCallAllowed(const httplib::Request& req) {
+    if (req.has_header("Origin")) return false;
+    return platform::NetAddress::IsLoopbackHost(platform::NetAddress::HostOf(req.get_header_value("Host")));
+}
+
 void DevServer::Install(httplib::Server& server) {
+    server.set_payload_max_length(kMaxBodyBytes);
     auto serve = [this](const httplib::Request& req, httplib::Response& res) { Serve(req, res); };
     auto control = [this](const httplib::Request& req, httplib::Response& res) {
+        if (!IsControlCallAllowed(req)) {
+            res.status = 403;
+            res.set_content("control calls come from this machine only, without an Origin", "text/plain");
+            return;
+        }
         Control(req, res);
     };
     server.Get(R"(/__devserver/.*)", control);
@@ -262,7 +280,8 @@ void DevServer::Serve(const httplib::Request& req, httplib::Response& res) {
 
     const std::string address = Address(req);
     const Envelope envelope = Open(req, address);
-    nlohmann::json parsed = nlohmann::json::parse(envelope.plain, nullptr, false);
+    // Nesting-limited: a record of a deeply nested body would recurse off the stack.
+    nlohmann::json parsed = platform::ParseJson(envelope.plain);
     if (parsed.is_discarded()) parsed = nullptr;
 
     nlohmann::json headers = nlohmann::json::array();
@@ -334,7 +353,7 @@ void DevServer::Control(const httplib::Request& req, httplib::Response& res) {
     } else if (what == "received" && req.method == "GET") {
         res.set_content(received_.dump(), "application/json");
     } else if (what == "script" && req.method == "POST") {
-        auto rule = nlohmann::json::parse(req.body, nullptr, false);
+        auto rule = platform::ParseJson(req.body);
         if (!rule.is_object()) {
             res.status = 400;
             res.set_content("a rule is a JSON object", "text/plain");

@@ -29,8 +29,14 @@ struct Settings {
 class DevServer {
 public:
     explicit DevServer(Settings settings);
-    // Registers every route on the server.
+    // Registers every route on the server, with the cap on a request's body.
     void Install(httplib::Server& server);
+
+    // Far above the largest request the app makes (a full statistics batch is under
+    // 100 KB); a larger body is answered 413 without being read.
+    static constexpr std::size_t kMaxBodyBytes = 1u << 20;
+    // False for a control call that carries an Origin header or a Host other than loopback.
+    static bool IsControlCallAllowed(const httplib::Request& req);
 
 private:
     struct Envelope {

@@ -1,9 +1,10 @@
 // devserver: the app's four back-ends on one loopback port, for tests and local play.
 //
-//   devserver [--port N] [--host ADDRESS] [--assets DIR] [--key-address URL]
+//   devserver [--port N] [--host ADDRESS [--allow-remote]] [--assets DIR] [--key-address URL]
 //             [--reward on|off] [--https --cert FILE --key FILE]
 //
-// --port 0 picks a free port. Once the socket is bound the program prints
+// --host takes a loopback address unless --allow-remote says the server may be reached
+// from other machines. --port 0 picks a free port. Once the socket is bound the program prints
 // "devserver listening on <scheme>://<host>:<port>" on standard output.
 
 #include <httplib.h>
@@ -16,13 +17,14 @@
 
 #include "devserver/DevServer.h"
 #include "platform/core/AssetDirectory.h"
+#include "platform/services/NetAddress.h"
 
 namespace {
 
 int Usage(const char* problem) {
     std::fprintf(stderr,
                  "devserver: %s\n"
-                 "usage: devserver [--port N] [--host ADDRESS] [--assets DIR] "
+                 "usage: devserver [--port N] [--host ADDRESS [--allow-remote]] [--assets DIR] "
                  "[--key-address URL] [--reward on|off] [--https --cert FILE --key FILE]\n",
                  problem);
     return 2;
@@ -40,6 +42,7 @@ int main(int argc, char** argv) {
     std::string host = "127.0.0.1";
     int port = 18080;
     bool https = false;
+    bool allowRemote = false;
     std::string cert, key;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -47,6 +50,8 @@ int main(int argc, char** argv) {
         const char* v = nullptr;
         if (arg == "--https") {
             https = true;
+        } else if (arg == "--allow-remote") {
+            allowRemote = true;
         } else if (arg == "--port" && (v = value())) {
             port = std::atoi(v);
         } else if (arg == "--host" && (v = value())) {
@@ -66,6 +71,11 @@ int main(int argc, char** argv) {
         }
     }
     if (https && (cert.empty() || key.empty())) return Usage("--https needs --cert and --key");
+    // What it serves steers the app and what it records holds the app's credentials: only
+    // this machine talks to it unless the developer says otherwise.
+    if (!allowRemote && !platform::NetAddress::IsLoopbackHost(host))
+        return Usage(("--host " + host + " is not a loopback address; add --allow-remote to serve other machines")
+                         .c_str());
     if (settings.assets.empty()) return Usage("no assets beside the program; give --assets DIR or set TT_ASSET_DIR");
 
     std::unique_ptr<httplib::Server> server;

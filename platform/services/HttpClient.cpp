@@ -120,11 +120,7 @@ HttpClient::~HttpClient() {
 
 HttpClient& HttpClient::Shared() {
     // Never destroyed: completions may still be queued while statics go away at exit.
-    static HttpClient* client = [] {
-        auto* shared = new HttpClient();
-        if (const char* bundle = std::getenv("TT_HTTP_CA_BUNDLE")) shared->SetCaBundle(bundle);
-        return shared;
-    }();
+    static HttpClient* client = new HttpClient();
     return *client;
 }
 
@@ -163,7 +159,10 @@ HttpClient::RequestId HttpClient::Send(HttpRequest request, Completion done) {
     curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
-    if (!caBundle_.empty()) curl_easy_setopt(easy, CURLOPT_CAINFO, caBundle_.c_str());
+    // Read per request: a test names its local back-end's authority after the clients exist.
+    const char* environmentBundle = std::getenv("TT_HTTP_CA_BUNDLE");
+    const std::string bundle = !caBundle_.empty() ? caBundle_ : environmentBundle ? environmentBundle : "";
+    if (!bundle.empty()) curl_easy_setopt(easy, CURLOPT_CAINFO, bundle.c_str());
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, t.errorBuffer);
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &WriteBody);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, &t);

@@ -63,8 +63,7 @@ public:
     HttpClient(const HttpClient&) = delete;
     HttpClient& operator=(const HttpClient&) = delete;
 
-    // The process's client, polled by the frame loop. Its CA bundle starts from the
-    // TT_HTTP_CA_BUNDLE environment setting when that is set.
+    // The process's client, polled by the frame loop.
     static HttpClient& Shared();
 
     // False when the text holds CR, LF or NUL, which no header name or value may.
@@ -95,7 +94,8 @@ public:
     double DefaultTimeout() const { return defaultTimeout_; }
     void SetMaxResponseBytes(std::size_t bytes);
     std::size_t MaxResponseBytes() const { return maxResponseBytes_; }
-    // File of trusted certificate authorities (PEM); empty: the system's store.
+    // File of trusted certificate authorities (PEM); empty: the file the
+    // TT_HTTP_CA_BUNDLE environment setting names, else the system's store.
     void SetCaBundle(std::string path);
     const std::string& CaBundle() const { return caBundle_; }
     void SetSentHeadersObserver(SentHeadersObserver observer);

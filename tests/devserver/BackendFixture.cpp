@@ -38,7 +38,7 @@ void BackendFixture::SetUp() {
     config.appKey = "test-app-key-123";
     config.appSecret = "test-secret";
     config.fyrAppId = "test-fyr";
-    config.debug = true;
+    config.debug = false;  // https, as the player's build speaks
     config.printLog = true;
 }
 

@@ -184,7 +184,7 @@ TEST_F(StartupChain, AFirstRunHearsBackOnceAfterLoginStrategyAndModulesWithTheSe
         EXPECT_EQ(sdk::Analytics::GetStrategyID(), "dev-modules");
 
         // Attribution and messaging were started, and the ads in the chain's order.
-        EXPECT_EQ(attribution->Calls().at(0), "AppsFlyer.setIsDebug(true)");
+        EXPECT_EQ(attribution->Calls().at(0), "AppsFlyer.setIsDebug(false)");
         EXPECT_EQ(attribution->Calls().at(1), "AppsFlyer.initSDK(test-af-dev-key,com.tiletray.game)");
         EXPECT_NE(engine.Find(QueltSDKMgr::kAppsflyerObjectName), nullptr);
         EXPECT_NE(engine.Find(QueltSDKMgr::kObjectName)->GetComponent<sdk::QueltFirebaseAdapter>(), nullptr);

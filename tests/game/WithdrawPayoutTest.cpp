@@ -40,7 +40,7 @@ protected:
         config.serverUrl = "127.0.0.1:" + std::to_string(server->Port());
         config.appKey = "test-app-key-123";
         config.appSecret = "test-secret";
-        config.debug = true;
+        config.debug = false;  // https, as the player's build speaks
         sdk::QueltConfig::SetInstance(std::make_shared<sdk::QueltConfig>(config));
         fyr = std::make_unique<sdk::HttpFYR>();
         fyr->Init();

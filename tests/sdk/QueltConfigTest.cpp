@@ -57,12 +57,15 @@ TEST_F(QueltConfigTest, TextFormOfADefaultAssetMasksSecrets) {
     EXPECT_TRUE(text.ends_with("openUnitId: , \ndebug: True, \nprintLog: True"));
 }
 
-TEST_F(QueltConfigTest, PackedAssetLoadsWithALongEnoughKeyAndLoopbackAddresses) {
+// The packaged asset is what a player's build carries: debug off, so every address is
+// spoken over https.
+TEST_F(QueltConfigTest, PackedAssetIsAReleaseConfigurationWithALongEnoughKeyAndLoopbackAddresses) {
     auto config = QueltConfig::Instance();
     EXPECT_GT(config->appKey.size(), 7u);
-    EXPECT_TRUE(config->debug);
+    EXPECT_FALSE(config->debug);
     EXPECT_TRUE(config->printLog);
-    EXPECT_EQ(QueltConfig::ServerUrl().rfind("http://127.0.0.1:", 0), 0u);
+    EXPECT_EQ(QueltConfig::ServerUrl().rfind("https://127.0.0.1:", 0), 0u);
+    EXPECT_EQ(QueltConfig::StatUrl().rfind("https://127.0.0.1:", 0), 0u);
     EXPECT_FALSE(QueltConfig::IsPlainHttpToRemote(QueltConfig::ServerUrl()));
     EXPECT_FALSE(QueltConfig::IsPlainHttpToRemote(QueltConfig::StatUrl()));
 }

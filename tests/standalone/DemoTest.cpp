@@ -82,6 +82,7 @@ class DemoTest : public BackendFixture {
         server = std::make_unique<DevServerProcess>();
         config.serverUrl = "127.0.0.1:" + std::to_string(server->Port());
         config.statUrl = "";
+        config.debug = false;  // https
         sdk::QueltConfig::SetInstance(std::make_shared<sdk::QueltConfig>(config));
     }
     // Attribution known from an earlier run: the chain logs in at once.

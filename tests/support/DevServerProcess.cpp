@@ -10,6 +10,9 @@
 #include <chrono>
 #include <stdexcept>
 
+#include "tests/support/TempDir.h"
+#include "tests/support/TestCa.h"
+
 namespace testing_support {
 namespace {
 
@@ -41,7 +44,23 @@ int ReadPort(int fd, std::chrono::seconds limit) {
 
 }  // namespace
 
+const TestCertificate& RunTestCertificate() {
+    static const TempDir folder;
+    static const TestCertificate certificate = [] {
+        const TestCa ca(folder.path() / "ca");
+        ::setenv("TT_HTTP_CA_BUNDLE", ca.caCert.c_str(), 1);
+        return TestCertificate{ca.caCert, ca.server.cert, ca.server.key};
+    }();
+    return certificate;
+}
+
 DevServerProcess::DevServerProcess(DevServerOptions options) : options_(std::move(options)) {
+    if (options_.https && options_.cert.empty()) {
+        const TestCertificate& own = RunTestCertificate();
+        options_.cert = own.cert;
+        options_.key = own.key;
+        options_.caCert = own.caCert;
+    }
     std::vector<std::string> args = {TT_DEVSERVER_PATH, "--port", "0", "--assets",
                                      options_.assets.empty() ? std::string(TT_ASSET_DIR)
                                                              : options_.assets.string()};

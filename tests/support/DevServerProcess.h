@@ -11,14 +11,26 @@
 
 namespace testing_support {
 
+// Over HTTPS, as the app's release configuration speaks. Without a certificate of its
+// own the server uses the run's test certificate (TestCertificate()), which every HTTP
+// client of the process and the programs it starts trust through TT_HTTP_CA_BUNDLE.
 struct DevServerOptions {
-    bool https = false;
-    std::filesystem::path cert;  // with https
+    bool https = true;
+    std::filesystem::path cert;  // with https; empty: the run's test certificate
     std::filesystem::path key;   // with https
     std::filesystem::path caCert;  // what the control calls trust, with https
     std::filesystem::path assets;  // empty: the project's assets/
     std::vector<std::string> extraArguments;
 };
+
+// The run's throwaway authority, made (with openssl, a fresh key) on first use in a
+// folder that goes when the process ends; TT_HTTP_CA_BUNDLE names it from then on.
+struct TestCertificate {
+    std::filesystem::path caCert;
+    std::filesystem::path cert;
+    std::filesystem::path key;
+};
+const TestCertificate& RunTestCertificate();
 
 class DevServerProcess {
 public:
