@@ -55,6 +55,7 @@
 #include "rewards/withdraw/WithdrawView.h"
 #include "sdk/http/BackendValues.h"
 #include "tests/app/GameFixture.h"
+#include "sdk/config/QueltConfig.h"
 #include "tests/support/DevServerProcess.h"
 #include "tests/support/TempDir.h"
 
@@ -566,6 +567,23 @@ TEST_P(RewardTour, ANewPlayerEarnsCashsOutSpinsTheWheelAndTheProgramReplaysItAll
     const std::vector<json> payouts2 = PayoutRequests();
     ASSERT_EQ(payouts2.size(), 1u);
     EXPECT_EQ(payouts2[0]["shoukuanzhanghao"], kAccount);
+
+    // What the program left behind: no payee account, token or secret in a log line or
+    // in clear in a file of its data folder, which only its user can open.
+    for (const std::string& secret : {std::string(kAccount), std::string("devtoken-"),
+                                     sdk::QueltConfig::Instance()->appSecret}) {
+        EXPECT_EQ(output.find(secret), std::string::npos) << secret;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(home.path() / "tiletray")) {
+            if (!entry.is_regular_file()) continue;
+            EXPECT_EQ(platform::Files::ReadAll(entry.path()).value_or("").find(secret), std::string::npos)
+                << secret << " in " << entry.path();
+            EXPECT_EQ(static_cast<int>(entry.status().permissions() & std::filesystem::perms::all), 0600)
+                << entry.path();
+        }
+    }
+    EXPECT_EQ(static_cast<int>(std::filesystem::status(home.path() / "tiletray").permissions() &
+                               std::filesystem::perms::all),
+              0700);
 
     // The same money and level in the program's store.
     platform::KeyValueStore::CloseDefault();
