@@ -16,22 +16,10 @@
 
 using namespace testing_support;
 
-namespace {
-
-std::unique_ptr<httplib::Client> ClientOf(const DevServerProcess& server) {
-    auto client = std::make_unique<httplib::Client>(server.BaseUrl());
-    client->set_ca_cert_path(RunTestCertificate().caCert.string());
-    client->enable_server_certificate_verification(true);
-    client->set_read_timeout(20);
-    return client;
-}
-
-}  // namespace
-
 TEST(DevServerLocalOnly, AnAddressOtherThanLoopbackNeedsAllowRemote) {
     for (const char* host : {"0.0.0.0", "192.168.7.9", "127.example.com", "::"}) {
-        const std::string out =
-            RunCommand(std::string(TT_BINARY_DIR) + "/devserver/devserver --port 0 --host '" + host + "' 2>&1; echo \"exit=$?\"");
+        const std::string out = RunCommand(std::string(TT_BINARY_DIR) + "/devserver/devserver --port 0 --host '" +
+                                           host + "' 2>&1; echo \"exit=$?\"");
         EXPECT_NE(out.find("not a loopback address"), std::string::npos) << host << ": " << out;
         EXPECT_NE(out.find("exit=2"), std::string::npos) << host << ": " << out;
     }
@@ -39,7 +27,7 @@ TEST(DevServerLocalOnly, AnAddressOtherThanLoopbackNeedsAllowRemote) {
 
 TEST(DevServerLocalOnly, ControlCallsWithAnOriginOrAForeignHostAreRefused) {
     DevServerProcess server;
-    auto client = ClientOf(server);
+    auto client = server.RawClient();
     const std::string rule = R"({"path":"/login","code":7})";
     struct Case {
         const char* what;
@@ -73,7 +61,7 @@ TEST(DevServerLocalOnly, ControlCallsWithAnOriginOrAForeignHostAreRefused) {
 
 TEST(DevServerLocalOnly, ADeeplyNestedBodyIsRecordedUnparsedAndALargeOneIsRefused) {
     DevServerProcess server;
-    auto client = ClientOf(server);
+    auto client = server.RawClient();
     const std::string address = "http://127.0.0.1:" + std::to_string(server.Port());
     const std::string nested = std::string(60000, '[') + std::string(60000, ']');
     const std::string body =

@@ -37,8 +37,8 @@ TEST(ScriptRules, ARuleWithAMemberOfTheWrongKindIsRefusedNamingItAndNothingChang
         }
     }
     // None of them was kept: the services answer as by default.
-    httplib::Client client("127.0.0.1", server.Port());
-    auto answer = client.Post("/afid", "", "text/plain");
+    auto client = server.RawClient();
+    auto answer = client->Post("/afid", "", "text/plain");
     ASSERT_TRUE(answer);
     EXPECT_EQ(answer->status, 200);
     // A rule of the right kinds still goes in, with the members an answer may carry in any kind.
@@ -47,8 +47,8 @@ TEST(ScriptRules, ARuleWithAMemberOfTheWrongKindIsRefusedNamingItAndNothingChang
 
 TEST(ScriptRules, WhatWasReceivedKeepsTheClientsHeadersApartFromTheConnection) {
     testing_support::DevServerProcess server;
-    httplib::Client client("127.0.0.1", server.Port());
-    ASSERT_TRUE(client.Post("/afid", {{"X-Client", "yes"}}, "", "text/plain"));
+    auto client = server.RawClient();
+    ASSERT_TRUE(client->Post("/afid", {{"X-Client", "yes"}}, "", "text/plain"));
     const json received = server.Received();
     ASSERT_EQ(received.size(), 1u);
     bool clientHeader = false;

@@ -120,18 +120,20 @@ void DevServerProcess::Reset() { Control("POST", "/__devserver/reset", "{}"); }
 
 nlohmann::json DevServerProcess::Received() { return Control("GET", "/__devserver/received", ""); }
 
-nlohmann::json DevServerProcess::Control(const std::string& method, const std::string& path,
-                                         const std::string& body) {
-    std::unique_ptr<httplib::Client> client;
+std::unique_ptr<httplib::Client> DevServerProcess::RawClient() const {
+    auto client = std::make_unique<httplib::Client>(BaseUrl());
     if (options_.https) {
-        client = std::make_unique<httplib::Client>(BaseUrl());
         client->set_ca_cert_path(options_.caCert.string());
         client->enable_server_certificate_verification(true);
-    } else {
-        client = std::make_unique<httplib::Client>("127.0.0.1", port_);
     }
     client->set_connection_timeout(5);
-    client->set_read_timeout(10);
+    client->set_read_timeout(20);
+    return client;
+}
+
+nlohmann::json DevServerProcess::Control(const std::string& method, const std::string& path,
+                                         const std::string& body) {
+    std::unique_ptr<httplib::Client> client = RawClient();
     httplib::Result result = method == "GET"
                                  ? client->Get(path.c_str())
                                  : client->Post(path.c_str(), body, "application/json");

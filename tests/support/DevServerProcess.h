@@ -4,10 +4,15 @@
 // answers and the record of what it received.
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
+
+namespace httplib {
+class Client;
+}
 
 namespace testing_support {
 
@@ -42,6 +47,9 @@ public:
     int Port() const { return port_; }
     // "http://127.0.0.1:<port>" (or https).
     std::string BaseUrl() const;
+
+    // A client of the server's own scheme that trusts its certificate, for raw requests.
+    std::unique_ptr<httplib::Client> RawClient() const;
 
     // Adds one scripted answer rule (see devserver/README.md).
     void Script(const nlohmann::json& rule);
