@@ -78,13 +78,13 @@ bool Files::WriteAtomic(const std::filesystem::path& path, std::string_view byte
     // A new file is the user's alone; a file replaced keeps the permissions it had.
     struct stat existing {};
     const bool replacing = ::stat(path.c_str(), &existing) == 0;
-    ::unlink(temp.c_str());  // a leftover may carry other permissions
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kPrivateFileMode);
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, kPrivateFileMode);
     if (fd < 0) {
         Log::Error("Files: cannot write " + temp.string() + ": " + std::strerror(errno));
         return false;
     }
-    if (replacing) ::fchmod(fd, existing.st_mode & 07777);
+    // Also over a leftover temporary file, whatever its permissions were.
+    ::fchmod(fd, replacing ? existing.st_mode & 07777 : kPrivateFileMode);
     bool ok = WriteAllTo(fd, bytes) && ::fsync(fd) == 0;
     int savedErrno = errno;
     ok = (::close(fd) == 0) && ok;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <regex>
 
 #include "WithdrawFixture.h"
 #include "platform/core/Log.h"
@@ -255,6 +256,13 @@ TEST_F(WithdrawPayoutTest, NoLogLineOfAPayoutCarriesThePayeeAccountWhateverTheOu
         EXPECT_TRUE(onTheWire);
         EXPECT_TRUE(log.Contains("statistics event queued"));
         EXPECT_TRUE(log.Contains(std::string("request ") + sdk::backend::kPathStat));
+        // An upload is logged as its line count.
+        const std::regex counted(R"("logContent":"[0-9]+ lines?")");
+        for (const auto& line : log.Lines()) {
+            if (line.text.find(std::string("request ") + sdk::backend::kPathStat) != std::string::npos) {
+                EXPECT_TRUE(std::regex_search(line.text, counted)) << line.text;
+            }
+        }
         for (const auto& line : log.Lines()) EXPECT_EQ(line.text.find(account), std::string::npos) << line.text;
     }
     sdk::LogMask::ResetPersonalValues();
