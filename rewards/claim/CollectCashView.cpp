@@ -1,11 +1,14 @@
 #include "rewards/claim/CollectCashView.h"
 
+#include "framework/config/GameConfigs.h"
+#include "framework/data/EncryptedPrefs.h"
 #include "framework/events/CurrencyToastLevel.h"
 #include "framework/events/EventBus.h"
 #include "framework/money/CurrencyFormat.h"
 #include "framework/text/SoundNames.h"
 #include "game/core/GameHost.h"
 #include "game/economy/CurrencyManager.h"
+#include "platform/core/KillPoint.h"
 #include "platform/core/Log.h"
 #include "platform/media/AudioPlayer.h"
 #include "platform/scene/Vector3.h"
@@ -46,11 +49,16 @@ void CollectCashView::OnClaimClick() {
     if (claimButton_) claimButton_->gameObject().SetActive(false);
     platform::media::AudioPlayer::Shared().PlaySound(framework::SoundNames::click);
     const double paid = amount;
-    const platform::Vector3 from = RewardClaimView::CoinFlySource(binder_, gameObject());
-    game::CurrencyManager::AddCurrency(CurrencyFormat::kCashType, paid, [from, paid] {
-        framework::EventBus::TriggerEvent<framework::CurrencyToastLevel, platform::Vector3, double>(
-            framework::GameEventId::CurrencyGained, framework::CurrencyToastLevel::Level3, from, paid);
+    // The credit and the end of the stored prize stand or fall together.
+    const bool stored = framework::EncryptedPrefs::Transaction([&] {
+        game::CurrencyManager::AddCurrency(CurrencyFormat::kCashType, paid);
+        framework::GameConfigs::wheel.ClearDrawnPrize();
     });
+    if (!stored) platform::Log::Error("CollectCashView: the store refused the claim; it stands for this run only");
+    platform::KillPoint::Reach("wheel-claim-stored");
+    framework::EventBus::TriggerEvent<framework::CurrencyToastLevel, platform::Vector3, double>(
+        framework::GameEventId::CurrencyGained, framework::CurrencyToastLevel::Level3,
+        RewardClaimView::CoinFlySource(binder_, gameObject()), paid);
     Report(framework::ViewState::BusinessCompleted);
     if (animator_) animator_->SetTrigger("close");
 }
