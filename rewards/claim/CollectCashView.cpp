@@ -8,7 +8,6 @@
 #include "framework/text/SoundNames.h"
 #include "game/core/GameHost.h"
 #include "game/economy/CurrencyManager.h"
-#include "platform/core/KillPoint.h"
 #include "platform/core/Log.h"
 #include "platform/media/AudioPlayer.h"
 #include "platform/scene/Vector3.h"
@@ -55,7 +54,6 @@ void CollectCashView::OnClaimClick() {
         framework::GameConfigs::wheel.ClearDrawnPrize();
     });
     if (!stored) platform::Log::Error("CollectCashView: the store refused the claim; it stands for this run only");
-    platform::KillPoint::Reach("wheel-claim-stored");
     framework::EventBus::TriggerEvent<framework::CurrencyToastLevel, platform::Vector3, double>(
         framework::GameEventId::CurrencyGained, framework::CurrencyToastLevel::Level3,
         RewardClaimView::CoinFlySource(binder_, gameObject()), paid);

@@ -8,7 +8,6 @@
 #include "framework/text/SoundNames.h"
 #include "game/core/GameHost.h"
 #include "platform/core/Engine.h"
-#include "platform/core/KillPoint.h"
 #include "platform/core/Log.h"
 #include "platform/media/AudioPlayer.h"
 #include "platform/tween/Tweens.h"
@@ -80,7 +79,6 @@ void WheelView::Spin() {
         return;
     }
     if (!stored) platform::Log::Error("WheelView: the store refused the drawn prize; it stands for this run only");
-    platform::KillPoint::Reach("wheel-prize-drawn");
     spun_ = true;
     if (spinButton_) spinButton_->SetInteractable(false);
     float z = std::fmod(wheel_->localEulerAngles().z, 360.0f);
