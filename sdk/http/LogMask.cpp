@@ -29,8 +29,9 @@ bool IsNameChar(char c) {
 }
 
 // "name=value" pairs inside a text (a `method` such as "/fbrefresh?fbToken=...&x=1"):
-// the value of every sensitive name, up to the next "&", is masked.
-void MaskQueryPairs(std::string& text) {
+// the value of every sensitive name, up to the next "&", is masked. True when one was.
+bool MaskQueryPairs(std::string& text) {
+    bool changed = false;
     for (std::size_t eq = text.find('='); eq != std::string::npos; eq = text.find('=', eq + 1)) {
         std::size_t start = eq;
         while (start > 0 && IsNameChar(text[start - 1])) --start;
@@ -41,7 +42,9 @@ void MaskQueryPairs(std::string& text) {
         if (end == eq + 1) continue;  // empty value: nothing to hide
         text.replace(eq + 1, end - eq - 1, QueltConfig::kSecretMask);
         eq += std::string_view(QueltConfig::kSecretMask).size();
+        changed = true;
     }
+    return changed;
 }
 
 std::mutex& PersonalMutex() {
@@ -53,35 +56,40 @@ std::set<std::string, std::less<>>& PersonalValues() {
     return values;
 }
 
-void MaskPersonalValues(std::string& text) {
+bool MaskPersonalValues(std::string& text) {
+    bool changed = false;
     std::lock_guard lock(PersonalMutex());
     for (const std::string& value : PersonalValues()) {
         for (std::size_t at = text.find(value); at != std::string::npos; at = text.find(value, at)) {
             text.replace(at, value.size(), QueltConfig::kSecretMask);
             at += std::string_view(QueltConfig::kSecretMask).size();
+            changed = true;
         }
     }
+    return changed;
 }
 
-void MaskIn(nlohmann::ordered_json& root);
+bool MaskIn(nlohmann::ordered_json& root);
 
 // A string value that is itself a JSON object or array (an event's parameters inside the
-// event record) is masked inside and written back as text.
-bool MaskNestedText(std::string& text) {
+// event record) is masked inside and, when something was masked, written back as text
+// (else it stays as it was written). False when the text is no such value.
+bool MaskNestedText(std::string& text, bool& changed) {
     const auto first = text.find_first_not_of(" \t\r\n");
     if (first == std::string::npos || (text[first] != '{' && text[first] != '[')) return false;
     if (platform::JsonNestingDepth(text) > platform::kMaxJsonDepth) return false;
     auto nested = platform::ParseJson<nlohmann::ordered_json>(text);
     if (nested.is_discarded() || !(nested.is_object() || nested.is_array())) return false;
-    MaskIn(nested);
-    text = nested.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+    changed = MaskIn(nested);
+    if (changed) text = nested.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
     return true;
 }
 
 // Walks the value with a stack of its own, so no depth of nesting can exhaust the
 // call stack (a text nested inside a string is at least twice as long as its content,
 // so that recursion stays shallow).
-void MaskIn(nlohmann::ordered_json& root) {
+bool MaskIn(nlohmann::ordered_json& root) {
+    bool changed = false;
     std::vector<nlohmann::ordered_json*> pending{&root};
     while (!pending.empty()) {
         nlohmann::ordered_json& value = *pending.back();
@@ -90,6 +98,7 @@ void MaskIn(nlohmann::ordered_json& root) {
             for (auto it = value.begin(); it != value.end(); ++it) {
                 if (LogMask::IsSensitiveMember(it.key()) && !it.value().is_null()) {
                     it.value() = QueltConfig::kSecretMask;
+                    changed = true;
                 } else {
                     pending.push_back(&it.value());
                 }
@@ -98,10 +107,16 @@ void MaskIn(nlohmann::ordered_json& root) {
             for (auto& element : value) pending.push_back(&element);
         } else if (value.is_string()) {
             std::string& text = value.get_ref<std::string&>();
-            if (!MaskNestedText(text)) MaskQueryPairs(text);
-            MaskPersonalValues(text);
+            bool nestedChanged = false;
+            if (MaskNestedText(text, nestedChanged)) {
+                changed = changed || nestedChanged;
+            } else {
+                changed = MaskQueryPairs(text) || changed;
+            }
+            changed = MaskPersonalValues(text) || changed;
         }
     }
+    return changed;
 }
 
 }  // namespace

@@ -40,6 +40,8 @@ TEST(LogMask, AJsonTextInsideAStringIsMaskedInsideToo) {
     EXPECT_EQ(LogMask::Json(R"({"event_info":"{\"fbToken\":\"t\",\"n\":1}"})"),
               R"({"event_info":"{\"fbToken\":\")" + mask + R"(\",\"n\":1}"})");
     EXPECT_EQ(LogMask::Json(R"({"s":"{not json, fbToken=x"})"), R"({"s":"{not json, fbToken=)" + mask + R"("})");
+    // Nothing to mask: the nested text stays as it was written.
+    EXPECT_EQ(LogMask::Json(R"({"event_info":"{\n  \"level\": \"2\"\n}"})"), R"({"event_info":"{\n  \"level\": \"2\"\n}"})");
 }
 
 TEST(LogMask, APersonalValueIsMaskedWhereverALineCarriesIt) {
