@@ -14,6 +14,9 @@
 #include "game/views/NormalWinView.h"
 #include "platform/services/Files.h"
 #include "platform/services/KeyValueStore.h"
+#include "sdk/config/QueltConfig.h"
+#include "sdk/crypto/EncryUtil.h"
+#include "sdk/stats/BigDataFormat.h"
 #include "tests/app/GameFixture.h"
 #include "tests/app/ProgramRun.h"
 #include "tests/support/DevServerProcess.h"
@@ -171,6 +174,36 @@ TEST_F(HeadlessRun, ARunCountsItsOnlineTimeAcrossRestartsAndNotWhileItIsAway) {
     const int second = onlineTime() - first;
     EXPECT_GE(second, 3) << "the count goes on from the stored one";
     EXPECT_LE(second, 6) << "the four seconds away are not counted";
+}
+
+TEST_F(HeadlessRun, AQuitEndsTheSessionFirstAndItsEndIsInTheOfflineFile) {
+    testing_support::DevServerProcess server;
+    const std::string address = "127.0.0.1:" + std::to_string(server.Port());
+    testing_support::TempDir home;
+    const auto taps = home / "quit.taps";
+    // As a window's close would: the program goes at frame 200 of its 450.
+    std::ofstream(taps) << "200 quit\n";
+    const std::string out = RunHeadless(home.path(), "--lockstep --seed 3 --frames 450 --server " + address +
+                                                         " --stat " + address + " --taps " + taps.string());
+    ASSERT_NE(out.find("exit=0"), std::string::npos) << Tail(out);
+    const auto ran = out.find("ran ");
+    ASSERT_NE(ran, std::string::npos) << Tail(out);
+    EXPECT_LE(std::stoi(out.substr(ran + 4)), 201);
+    EXPECT_EQ(Count(out, "\"event_name\":\"session_start\""), 1);
+    EXPECT_EQ(Count(out, "\"event_name\":\"session_end\""), 1) << Tail(out);
+
+    // The queue had no time to send it: the offline file keeps it for the next start.
+    const auto file = home / "tiletray" / sdk::BigDataFormat::kOfflineSubPath / sdk::BigDataFormat::kOfflineFileName;
+    auto content = platform::Files::ReadAll(file);
+    ASSERT_TRUE(content) << file;
+    while (!content->empty() && content->back() == '\n') content->pop_back();
+    auto config = std::make_shared<sdk::QueltConfig>(*sdk::QueltConfig::Instance());
+    config->serverUrl = address;  // the file's cipher is keyed from the program's server
+    sdk::QueltConfig::SetInstance(config);
+    const std::string plain = sdk::EncryUtil::DecrypData(*content, "", sdk::EncryUtil::EntryType::AES);
+    sdk::QueltConfig::SetInstance(nullptr);
+    EXPECT_EQ(Count(plain, "session_end"), 1) << plain.substr(0, 300);
+    EXPECT_EQ(Count(plain, "session_start"), 1);
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "platform/core/Log.h"
 #include "platform/media/AudioPlayer.h"
 #include "platform/ui/Canvas.h"
+#include "platform/vendors/FakeMaxSdk.h"
 #include "sdk/config/QueltConfig.h"
 #include "sdk/core/QueltSDK.h"
 #include "sdk/events/Events.h"
@@ -98,6 +99,24 @@ TEST_F(Startup, AnApplicationKeyTheSdkRefusesStillGivesAPlayableBoardInPlainMode
     TapButton(*ButtonIn(Find<MainView>()->gameObject(), "Button_Play"));
     ASSERT_TRUE(RunUntilPlayable());
     EXPECT_EQ(game::PieceSpawner::allCt, 9) << "level 1 from the packaged configuration";
+}
+
+TEST_F(Startup, UnderTheDebugSwitchTheSdkStepOpensTheMediationDebuggerOnce) {
+    for (const bool debug : {true, false}) {
+        SCOPED_TRACE(debug ? "debug" : "no debug");
+        platform::FakeMaxSdk* max = nullptr;
+        Launch(Headless(), [&] {
+            auto fake = std::make_unique<platform::FakeMaxSdk>();
+            max = fake.get();
+            platform::MaxSdk::Install(std::move(fake));
+            auto config = std::make_shared<sdk::QueltConfig>(*sdk::QueltConfig::Instance());
+            config->debug = debug;
+            sdk::QueltConfig::SetInstance(config);
+        });
+        ASSERT_TRUE(RunUntil([&] { return app->main() && app->main()->startUpFinished(); }));
+        Frames(10);
+        EXPECT_EQ(max->CountCalls("ShowMediationDebugger"), debug ? 1 : 0);
+    }
 }
 
 TEST_F(Startup, StepThreeWaitsForTheSceneEvenWhenTheConfigurationCameFirst) {
