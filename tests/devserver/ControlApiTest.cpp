@@ -55,10 +55,17 @@ private:
 
 std::string StatusLine(const std::string& answer) { return answer.substr(0, answer.find("\r\n")); }
 
+// The bytes on the wire are the point here, so the back-end speaks plain HTTP.
+testing_support::DevServerOptions PlainHttp() {
+    testing_support::DevServerOptions options;
+    options.https = false;
+    return options;
+}
+
 }  // namespace
 
 TEST(DevServerControl, AResetWithNoBodyAtAllResetsEverything) {
-    testing_support::DevServerProcess server;
+    testing_support::DevServerProcess server(PlainHttp());
     {
         RawConnection service(server.Port());
         service.Send("GET /gameconfig HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
@@ -79,7 +86,7 @@ TEST(DevServerControl, AResetWithNoBodyAtAllResetsEverything) {
 }
 
 TEST(DevServerControl, ARuleOverOneKilobyteSentAfterExpectContinueIsTaken) {
-    testing_support::DevServerProcess server;
+    testing_support::DevServerProcess server(PlainHttp());
     const std::string rule = nlohmann::json{{"path", "/x"}, {"msg", std::string(3000, 'm')}}.dump();
     RawConnection connection(server.Port());
     ASSERT_TRUE(connection.connected());
