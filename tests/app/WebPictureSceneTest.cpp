@@ -100,13 +100,17 @@ TEST_F(WebPictureScene, PicturesStatingAHugeSizeAreRefusedBeforeDecodingAndMemor
     EXPECT_EQ(server.Hits("/huge.png"), 1);
     EXPECT_EQ(Count(run.output, "the picture is larger than the cap"), 2) << Tail(run.output);
     RecordProperty("peak_kib", std::to_string(run.peakKiB));
+    EXPECT_GT(run.peakKiB, 0);
 #if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
     EXPECT_LT(run.peakKiB, kPeakLimitKiB);
 #else
-    // A sanitizer's shadow memory and quarantine come on top: only a decode would pass this.
-    EXPECT_LT(run.peakKiB, 4 * kPeakLimitKiB);
+    // A sanitizer's shadow memory comes on top: measured against the same scene with a
+    // small picture that decodes. Decoding either hostile file would take gigabytes.
+    server.Serve("/small.png", {200, webimage_test::PngOf(16, 16, {0, 255, 0, 255}), "image/png"});
+    const auto small = WriteScene(home, {server.Url("/small.png"), server.Url("/small.png")});
+    const MeasuredRun baseline = RunHeadlessMeasured(home.path(), "--scene " + small.string() + " --step 0 --frames 45");
+    EXPECT_LT(run.peakKiB, baseline.peakKiB + kPeakLimitKiB / 2) << baseline.peakKiB;
 #endif
-    EXPECT_GT(run.peakKiB, 0);
 }
 
 }  // namespace
