@@ -210,6 +210,7 @@ void RewardClaimView::Settle(float multiplier, const char* trigger) {
     busy_ = false;
     if (settled_) return;
     settled_ = true;
+    BeginClosing();
     const double paid = amount * multiplier;
     const framework::CurrencyToastLevel level = settings_.toastLevel;
     const platform::Vector3 from = CoinFlySource(binder, gameObject());
@@ -232,6 +233,7 @@ void RewardClaimView::SettleWithoutPay() {
     busy_ = false;
     if (settled_) return;
     settled_ = true;
+    BeginClosing();
     Show(closeButton, false);
     if (animator) animator->SetTrigger(kCloseTrigger);
 }

@@ -7,7 +7,8 @@
 //
 // One view pays at most once: while an ad of a button is under way the other buttons do
 // nothing, and after the first payment (or the close) no button pays again, so a tap
-// during an ad or during the closing animation cannot credit a second time.
+// during an ad or during the closing animation cannot credit a second time (and, once
+// settled, the view is closing: its widgets take no press at all).
 
 #include <string>
 

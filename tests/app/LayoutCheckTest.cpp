@@ -65,8 +65,9 @@ const ScreenCase kScreens[] = {
 // How a view is opened for the check: on which root, queued or not, and what its opener
 // would hand it once it shows.
 struct ViewCase {
+    using On = ViewOn;
     const char* address;
-    enum class On { Reward, RewardQueue, Game, Toast } on = On::Reward;
+    On on = On::Reward;
     std::function<void(framework::IView&)> init = nullptr;
 };
 
@@ -111,23 +112,7 @@ protected:
             ADD_FAILURE() << GetParam().name << " " << name << ": " << finding;
     }
 
-    framework::IView* Open(const ViewCase& v) {
-        framework::IView* shown = nullptr;
-        auto onShow = [&shown, &v](framework::IView* view) {
-            shown = view;
-            if (view && v.init) v.init(*view);
-        };
-        switch (v.on) {
-            case ViewCase::On::Reward: framework::RewardUIRoot::Instance()->AddViewNamed(v.address, onShow, nullptr); break;
-            case ViewCase::On::RewardQueue:
-                framework::RewardUIRoot::Instance()->AddQueueViewNamed(v.address, onShow, nullptr);
-                break;
-            case ViewCase::On::Game: framework::GameUIRoot::Instance()->AddViewNamed(v.address, onShow, nullptr); break;
-            case ViewCase::On::Toast: framework::ToastUIRoot::Instance()->AddViewNamed(v.address, onShow, nullptr); break;
-        }
-        RunUntil([&] { return shown != nullptr; }, 60);
-        return shown;
-    }
+    framework::IView* Open(const ViewCase& v) { return OpenView(v.address, v.on, v.init); }
 
     static constexpr double kLongStep = 0.1;
     // Past any opening animation.
