@@ -51,10 +51,16 @@ struct Effects {
     double balance = 0;
 };
 
-class OnePress : public GameFixture {
+struct Size {
+    int width, height;
+};
+
+class OnePress : public GameFixture, public ::testing::WithParamInterface<Size> {
 protected:
     void SetUp() override {
         app::AppOptions options = Headless();
+        options.width = GetParam().width;
+        options.height = GetParam().height;
         options.serverUrl = options.statUrl = "127.0.0.1:" + std::to_string(server.Port());
         Launch(options);
     }
@@ -141,7 +147,7 @@ struct Case {
     std::function<void(framework::IView&)> init = nullptr;
 };
 
-TEST_F(OnePress, NoViewTakesASecondPressWhileItCloses) {
+TEST_P(OnePress, NoViewTakesASecondPressWhileItCloses) {
     ASSERT_TRUE(RunUntilAnswered([&] { return app->main() && app->main()->startUpFinished(); }));
     ASSERT_TRUE(sdk::QueltSDK::Instance().GetUserInfo()->Reward) << "the local back-end gives reward mode";
     ASSERT_TRUE(RunUntil([&] { return Find<game::WelcomeView>() != nullptr && !Find<game::LoadingView>(); }));
@@ -219,6 +225,10 @@ TEST_F(OnePress, NoViewTakesASecondPressWhileItCloses) {
     ASSERT_TRUE(Ends(adAlive));
     EXPECT_EQ(closes, 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Sizes, OnePress, ::testing::Values(Size{720, 1280}, Size{1080, 2400}), [](const auto& info) {
+    return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+});
 
 // The player's double tap on the settings' close, replayed by the program from a fresh
 // data folder: "setting_ui_close" goes out once.
