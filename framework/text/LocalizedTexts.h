@@ -17,6 +17,7 @@ struct LocalizedTexts {
         static std::string LoadAdFail();
         static std::string VerificationCodeError();
         static std::string WithdrawalTaskNotCompleted();
+        static std::string WithdrawalNotStored();
     };
     struct Script {
         static std::string AccountBroadcast();
