@@ -50,7 +50,8 @@ public:
 
     // Runs the writes as one transaction: all of them stand or none does. The writes
     // call the setters above; an exception inside rolls back and goes on to the caller.
-    // Returns false when the commit failed (then nothing was written).
+    // Returns false when the store refused to begin (then the writes did not run) or the
+    // commit failed (then none of them stand).
     bool Transaction(const std::function<void()>& writes);
     // Runs the action once the open transaction has committed, and drops it when that
     // transaction does not stand; with no transaction open, runs it at once. For what
