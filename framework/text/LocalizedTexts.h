@@ -19,6 +19,7 @@ struct LocalizedTexts {
         static std::string WithdrawalTaskNotCompleted();
         // A cash-out refused before the back-end's clock is known.
         static std::string WithdrawalNeedsConnection();
+        static std::string WithdrawalNotStored();
     };
     struct Script {
         static std::string AccountBroadcast();

@@ -24,7 +24,7 @@ TEST(TextTermsTest, EveryTermKeyHasAnEnglishText) {
     ASSERT_EQ(Localization::Shared().Language(), "en");
     platform::LogCapture log;
     const auto& keys = LocalizedTexts::AllTermKeys();
-    EXPECT_EQ(keys.size(), 34u);
+    EXPECT_EQ(keys.size(), 35u);
     EXPECT_EQ(std::set<std::string_view>(keys.begin(), keys.end()).size(), keys.size());
     for (std::string_view key : keys) {
         std::string text = Localization::Shared().Get(key);
