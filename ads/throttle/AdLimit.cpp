@@ -1,9 +1,9 @@
 #include "ads/throttle/AdLimit.h"
 
 #include "ads/waterfall/WaterFallH5Helper.h"
-#include "framework/config/JsonFields.h"
-#include "sdk/log/QueltLog.h"
+#include "platform/core/JsonFields.h"
 #include "sdk/crypto/StringCategory.h"
+#include "sdk/log/QueltLog.h"
 #include "sdk/time/ServerTimeMgr.h"
 
 namespace ads {
@@ -70,8 +70,8 @@ namespace sdk {
 void from_json(const nlohmann::json& j, AdLimit& limit) {
     if (!j.is_object()) throw std::invalid_argument("a web-ad limit is not a JSON object");
     if (auto it = j.find("country"); it != j.end() && !it->is_null()) limit.country = it->get<std::string>();
-    framework::json_fields::Read(j, "dailyH5Limit", limit.dailyH5Limit);
-    framework::json_fields::Read(j, "lifeTimeH5Limit", limit.lifeTimeH5Limit);
+    platform::json_fields::Read(j, "dailyH5Limit", limit.dailyH5Limit);
+    platform::json_fields::Read(j, "lifeTimeH5Limit", limit.lifeTimeH5Limit);
     if (auto it = j.find("rangeStr"); it != j.end() && !it->is_null()) ads::SetRangeStr(limit, it->get<std::string>());
 }
 

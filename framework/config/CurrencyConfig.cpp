@@ -2,14 +2,14 @@
 
 #include <nlohmann/json.hpp>
 
-#include "framework/config/JsonFields.h"
 #include "framework/config/LocaleChoice.h"
+#include "platform/core/JsonFields.h"
 #include "platform/core/Log.h"
 
 namespace framework {
 
-using json_fields::BeginRecord;
-using json_fields::Read;
+using platform::json_fields::BeginRecord;
+using platform::json_fields::Read;
 
 CountryExchange CurrencyConfig::SelectExchange(std::string_view language, std::string_view country) const {
     int index = SelectByLocale(countryExchanges, [](const CountryExchange& e) { return e.code; }, language, country);

@@ -4,13 +4,13 @@
 
 #include <nlohmann/json.hpp>
 
-#include "framework/config/JsonFields.h"
 #include "framework/money/CurrencyFormat.h"
+#include "platform/core/JsonFields.h"
 
 namespace framework {
 
-using json_fields::BeginRecord;
-using json_fields::Read;
+using platform::json_fields::BeginRecord;
+using platform::json_fields::Read;
 
 double FloatBubbleConfig::GetBubbleReward(platform::Random& random) const {
     float low = rewardAmount - difference;

@@ -2,13 +2,13 @@
 
 #include <nlohmann/json.hpp>
 
-#include "framework/config/JsonFields.h"
 #include "framework/money/CurrencyFormat.h"
+#include "platform/core/JsonFields.h"
 
 namespace framework {
 
-using json_fields::BeginRecord;
-using json_fields::Read;
+using platform::json_fields::BeginRecord;
+using platform::json_fields::Read;
 
 double NormalChessConfig::GetReward(platform::Random& random) const {
     return CurrencyFormat::PickTierReward(normalChestReward, random);

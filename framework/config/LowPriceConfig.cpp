@@ -2,8 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "framework/config/JsonFields.h"
 #include "framework/config/LocaleChoice.h"
+#include "platform/core/JsonFields.h"
 #include "platform/core/Log.h"
 
 namespace framework {
@@ -20,9 +20,9 @@ void LowPriceConfig::Select(const std::vector<LowPriceEntry>& entries, std::stri
 }
 
 void from_json(const nlohmann::json& j, LowPriceEntry& e) {
-    if (!json_fields::BeginRecord(j, "LowPriceEntry")) return;
-    json_fields::Read(j, "code", e.code);
-    json_fields::Read(j, "lowPrice", e.lowPrice);
+    if (!platform::json_fields::BeginRecord(j, "LowPriceEntry")) return;
+    platform::json_fields::Read(j, "code", e.code);
+    platform::json_fields::Read(j, "lowPrice", e.lowPrice);
 }
 
 void to_json(nlohmann::json& j, const LowPriceEntry& e) { j = {{"code", e.code}, {"lowPrice", e.lowPrice}}; }

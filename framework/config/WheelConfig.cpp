@@ -6,14 +6,14 @@
 
 #include <nlohmann/json.hpp>
 
-#include "framework/config/JsonFields.h"
 #include "framework/data/EncryptedPrefs.h"
+#include "platform/core/JsonFields.h"
 #include "platform/core/Log.h"
 
 namespace framework {
 
-using json_fields::BeginRecord;
-using json_fields::Read;
+using platform::json_fields::BeginRecord;
+using platform::json_fields::Read;
 
 namespace {
 // A negative weight would let the walk run past every item; it counts as no chance.

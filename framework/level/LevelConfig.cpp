@@ -2,13 +2,13 @@
 
 #include <nlohmann/json.hpp>
 
-#include "framework/config/JsonFields.h"
 #include "framework/level/PieceType.h"
+#include "platform/core/JsonFields.h"
 
 namespace framework {
 
-using json_fields::BeginRecord;
-using json_fields::Read;
+using platform::json_fields::BeginRecord;
+using platform::json_fields::Read;
 
 std::string RandomPieceConfig::ToString() const { return PieceTypeName(type) + " - 组数 : " + std::to_string(count); }
 

@@ -2,12 +2,12 @@
 
 #include <nlohmann/json.hpp>
 
-#include "framework/config/JsonFields.h"
+#include "platform/core/JsonFields.h"
 
 namespace framework {
 
-using json_fields::BeginRecord;
-using json_fields::Read;
+using platform::json_fields::BeginRecord;
+using platform::json_fields::Read;
 
 void from_json(const nlohmann::json& j, RandomLevelRecord& record) {
     if (!BeginRecord(j, "RandomLevelRecord")) return;

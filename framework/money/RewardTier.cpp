@@ -2,15 +2,15 @@
 
 #include <nlohmann/json.hpp>
 
-#include "framework/config/JsonFields.h"
+#include "platform/core/JsonFields.h"
 
 namespace framework {
 
 void from_json(const nlohmann::json& j, RewardTier& tier) {
-    if (!json_fields::BeginRecord(j, "RewardTier")) return;
-    json_fields::Read(j, "total", tier.total);
-    json_fields::Read(j, "reward", tier.reward);
-    json_fields::Read(j, "difference", tier.difference);
+    if (!platform::json_fields::BeginRecord(j, "RewardTier")) return;
+    platform::json_fields::Read(j, "total", tier.total);
+    platform::json_fields::Read(j, "reward", tier.reward);
+    platform::json_fields::Read(j, "difference", tier.difference);
 }
 
 void to_json(nlohmann::json& j, const RewardTier& tier) {

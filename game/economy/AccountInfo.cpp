@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "framework/config/JsonFields.h"
+#include "platform/core/JsonFields.h"
 
 namespace game {
 
@@ -11,10 +11,10 @@ void to_json(nlohmann::json& j, const AccountInfo& info) {
 }
 
 void from_json(const nlohmann::json& j, AccountInfo& info) {
-    if (!framework::json_fields::BeginRecord(j, "AccountInfo")) return;
-    framework::json_fields::Read(j, "type", info.type);
-    framework::json_fields::Read(j, "account", info.account);
-    framework::json_fields::Read(j, "name", info.name);
+    if (!platform::json_fields::BeginRecord(j, "AccountInfo")) return;
+    platform::json_fields::Read(j, "type", info.type);
+    platform::json_fields::Read(j, "account", info.account);
+    platform::json_fields::Read(j, "name", info.name);
 }
 
 }  // namespace game

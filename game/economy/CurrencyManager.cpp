@@ -48,6 +48,7 @@ Amounts ReadAmounts(const char* key) {
         EncryptedPrefs::NoteUnreadable(key, "no amount table");
         return amounts;
     }
+    bool skipped = false;
     for (auto it = json.begin(); it != json.end(); ++it) {
         const std::string& name = it.key();
         int type = 0;
@@ -55,10 +56,14 @@ Amounts ReadAmounts(const char* key) {
         if (ec != std::errc() || end != name.data() + name.size() || !it->is_number()) {
             platform::Log::Error(std::string("Currency: the stored \"") + key + "\" entry \"" + name + "\": " +
                                  it->dump() + " is no amount of a currency type; skipped");
+            skipped = true;
             continue;
         }
         amounts[type] = it->get<double>();
     }
+    // The next write stores the table without the skipped members: the text as it was
+    // goes aside first.
+    if (skipped) EncryptedPrefs::NoteUnreadable(key, "members that are no amount of a currency type");
     return amounts;
 }
 
@@ -210,6 +215,12 @@ void CurrencyManager::RaiseCurrencyChanged() {
 }
 
 void CurrencyManager::SetLogEnabled(bool enabled) { S().logEnabled = enabled; }
+
+void CurrencyManager::ReloadFromStore() {
+    State& s = S();
+    s.balances.reset();
+    s.totals.reset();
+}
 
 void CurrencyManager::Reset() {
     State& s = S();

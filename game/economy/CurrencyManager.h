@@ -55,6 +55,9 @@ public:
     // Gates the "[Add]" and "[Total]" lines; on from the start.
     static void SetLogEnabled(bool enabled);
 
+    // The balances and totals as the store holds them, after a transaction that did not
+    // stand (read again on next use).
+    static void ReloadFromStore();
     // Forgets what was loaded and chosen, as a restart does (tests).
     static void Reset();
 };

@@ -2,13 +2,13 @@
 
 #include <nlohmann/json.hpp>
 
-#include "framework/config/JsonFields.h"
+#include "platform/core/JsonFields.h"
 #include "platform/core/Log.h"
 
 namespace game {
 
-using framework::json_fields::BeginRecord;
-using framework::json_fields::Read;
+using platform::json_fields::BeginRecord;
+using platform::json_fields::Read;
 
 void to_json(nlohmann::json& j, const WithdrawData& data) {
     j = {{"id", data.id},

@@ -11,6 +11,7 @@
 #include "platform/assets/AssetStore.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/services/KeyValueStore.h"
 #include "platform/services/Reachability.h"
 #include "sdk/core/QueltSDK.h"
 #include "sdk/events/Events.h"
@@ -199,9 +200,19 @@ void WithdrawManager::CompleteWithdraw(int id) {
     data.state = WithdrawState::Compelete;
     // Stored before the payout, which records its outcome on the stored record.
     SaveWithdrawData(data);
-    RequestPayout(id, MultiplierOf(data));
-    Track(Events::redeem_suc, {"result", data.amount});
+    // Inside a transaction (a card's withdrawal, with its deduction) the request leaves
+    // only once the completed state is committed: a request sent for a completion that
+    // rolled back would pay an item the store still holds open, and could pay it twice.
+    const int multiplier = MultiplierOf(data);
+    std::weak_ptr<bool> alive = alive_;
+    EncryptedPrefs::Store().AfterCommit([this, alive, id, multiplier, amount = data.amount] {
+        if (alive.expired()) return;
+        RequestPayout(id, multiplier);
+        Track(Events::redeem_suc, {"result", amount});
+    });
 }
+
+void WithdrawManager::ReloadFromStore() { Load(); }
 
 void WithdrawManager::RequestPayout(int id, int multiplier, std::function<void(bool)> onDone) {
     WithdrawData data = GetWithdrawData(id);

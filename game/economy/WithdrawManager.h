@@ -60,6 +60,8 @@ public:
     void StartReview(int id);
     void SubmitWithdraw(int id);
     void CompleteWithdraw(int id);
+    // The records as the store holds them, after a transaction that did not stand.
+    void ReloadFromStore();
     // Pays the record's amount times the multiplier, rounded to the cash digits: through
     // the back-end for an automatic item, else by reporting the account for a manual
     // payout. onDone hears whether it was paid (or, manual, reported).

@@ -11,6 +11,7 @@
 #include <mutex>
 
 #include "platform/core/Clock.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/services/NetAddress.h"
 
@@ -118,10 +119,30 @@ HttpClient::~HttpClient() {
     curl_multi_cleanup(static_cast<CURLM*>(multi_));
 }
 
+namespace {
+HttpClient* gInstalled = nullptr;
+
+// Once for the process: every engine's frame then polls whichever client is shared.
+void DriveSharedClient() {
+    static const bool driven = [] {
+        Engine::DriveEveryFrame(FramePhase::Network, [] { HttpClient::Shared().Poll(); });
+        return true;
+    }();
+    (void)driven;
+}
+}  // namespace
+
 HttpClient& HttpClient::Shared() {
+    DriveSharedClient();
+    if (gInstalled) return *gInstalled;
     // Never destroyed: completions may still be queued while statics go away at exit.
     static HttpClient* client = new HttpClient();
     return *client;
+}
+
+void HttpClient::InstallShared(HttpClient* client) {
+    DriveSharedClient();
+    gInstalled = client;
 }
 
 bool HttpClient::IsHeaderText(std::string_view text) {

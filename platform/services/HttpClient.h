@@ -63,8 +63,12 @@ public:
     HttpClient(const HttpClient&) = delete;
     HttpClient& operator=(const HttpClient&) = delete;
 
-    // The process's client, polled by the frame loop.
+    // The process's client, which every engine's frame polls (in its network phase), so
+    // its answers arrive for every user whether or not the SDK runs.
     static HttpClient& Shared();
+    // Puts `client` in the shared one's place (tests), polled by the frames the same way;
+    // none gives the process's own back.
+    static void InstallShared(HttpClient* client);
 
     // False when the text holds CR, LF or NUL, which no header name or value may.
     static bool IsHeaderText(std::string_view text);

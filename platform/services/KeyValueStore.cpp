@@ -316,40 +316,65 @@ bool KeyValueStore::DeleteAll() {
 }
 
 bool KeyValueStore::Transaction(const std::function<void()>& writes) {
-    std::lock_guard lock(mutex_);
-    if (transactionDepth_ > 0) {
-        // Nested: part of the outer transaction, which decides for all.
+    std::vector<std::function<void()>> committed;
+    {
+        std::lock_guard lock(mutex_);
+        if (transactionDepth_ > 0) {
+            // Nested: part of the outer transaction, which decides for all.
+            ++transactionDepth_;
+            try {
+                writes();
+            } catch (...) {
+                --transactionDepth_;
+                throw;
+            }
+            --transactionDepth_;
+            return true;
+        }
+        if (fault_ == Fault::RefuseBegin) {
+            Log::Error("KeyValueStore: BEGIN IMMEDIATE failed: refused by a fault made for a test");
+            return false;
+        }
+        if (!Exec("BEGIN IMMEDIATE")) return false;
         ++transactionDepth_;
+        transactionFailed_ = false;
+        afterCommit_.clear();
         try {
             writes();
         } catch (...) {
             --transactionDepth_;
+            afterCommit_.clear();
+            Exec("ROLLBACK");
             throw;
         }
         --transactionDepth_;
-        return true;
+        committed.swap(afterCommit_);
+        if (transactionFailed_) {
+            Log::Error("KeyValueStore: a write of the transaction failed; none of its writes stand");
+            Exec("ROLLBACK");
+            return false;
+        }
+        const bool commitFails = fault_ == Fault::FailCommit;
+        if (commitFails) Log::Error("KeyValueStore: COMMIT failed: failed by a fault made for a test");
+        if (commitFails || !Exec("COMMIT")) {
+            Exec("ROLLBACK");
+            return false;
+        }
     }
-    if (!Exec("BEGIN IMMEDIATE")) return false;
-    ++transactionDepth_;
-    transactionFailed_ = false;
-    try {
-        writes();
-    } catch (...) {
-        --transactionDepth_;
-        Exec("ROLLBACK");
-        throw;
-    }
-    --transactionDepth_;
-    if (transactionFailed_) {
-        Log::Error("KeyValueStore: a write of the transaction failed; none of its writes stand");
-        Exec("ROLLBACK");
-        return false;
-    }
-    if (!Exec("COMMIT")) {
-        Exec("ROLLBACK");
-        return false;
-    }
+    // Outside the lock: an action may write again, or wait on another thread's write.
+    for (auto& action : committed) action();
     return true;
+}
+
+void KeyValueStore::AfterCommit(std::function<void()> action) {
+    {
+        std::lock_guard lock(mutex_);
+        if (transactionDepth_ > 0) {
+            afterCommit_.push_back(std::move(action));
+            return;
+        }
+    }
+    action();
 }
 
 std::string KeyValueStore::IntegrityCheck() {

@@ -12,6 +12,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct sqlite3;
 
@@ -63,8 +64,18 @@ public:
 
     // Runs the writes as one transaction: all of them stand or none does. The writes
     // call the setters above; an exception inside rolls back and goes on to the caller.
-    // Returns false when the commit failed (then nothing was written).
+    // Returns false when the store refused to begin (then the writes did not run) or the
+    // commit failed (then none of them stand).
     bool Transaction(const std::function<void()>& writes);
+    // Runs the action once the open transaction has committed, and drops it when that
+    // transaction does not stand; with no transaction open, runs it at once. For what
+    // must follow the writes only if they stand (a request to the outside world).
+    void AfterCommit(std::function<void()> action);
+
+    // Failures a test can make the store show, as SQLite shows them when the database is
+    // busy or locked (BEGIN refused) or the disk is full or failing (COMMIT fails).
+    enum class Fault { None, RefuseBegin, FailCommit };
+    void InjectFault(Fault fault) { fault_ = fault; }
 
     // SQLite's own integrity check of the file ("ok" when sound).
     std::string IntegrityCheck();
@@ -94,6 +105,8 @@ private:
     std::recursive_mutex mutex_;
     int transactionDepth_ = 0;
     bool transactionFailed_ = false;  // a write inside the open transaction failed
+    std::vector<std::function<void()>> afterCommit_;  // waiting for the open transaction
+    Fault fault_ = Fault::None;
     std::set<std::string> damagedLogged_;  // damaged rows are logged once per key
 };
 

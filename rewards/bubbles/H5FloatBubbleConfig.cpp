@@ -3,12 +3,12 @@
 #include <nlohmann/json.hpp>
 
 #include "framework/config/FloatBubbleConfig.h"
-#include "framework/config/JsonFields.h"
+#include "platform/core/JsonFields.h"
 
 namespace rewards {
 
-using framework::json_fields::BeginRecord;
-using framework::json_fields::Read;
+using platform::json_fields::BeginRecord;
+using platform::json_fields::Read;
 
 double H5FloatBubbleConfig::RandomReward(platform::Random& random) const {
     // The same draw as the cash bubbles'.

@@ -80,21 +80,29 @@ void ConditionState::UpdateState() {
     if (GameObj_Finger) GameObj_Finger->SetActive(allDone_);
 }
 
-void ConditionState::ExitState() {
+void ConditionState::StoreExitMoves() {
     const int id = machine->id();
     const auto* config = machine->config();
     WithdrawManager& manager = *WithdrawManager::Instance();
     manager.SubmitWithdraw(id);
-    if (config && config->isMultipleAdOn) {
+    if (config && config->isMultipleAdOn)
         manager.StartMultiple(id);
+    else if (config && config->autoPay)
+        manager.CompleteWithdraw(id);
+    else
+        manager.StartReview(id);
+}
+
+void ConditionState::ExitState() {
+    // A confirmed withdrawal stored these moves with its deduction, before the change.
+    if (!exitMovesStored_) StoreExitMoves();
+    exitMovesStored_ = false;
+    const auto* config = machine->config();
+    if (config && config->isMultipleAdOn) {
         // The panel is left for the animation to hide.
         machine->item().PlayAnim(WithdrawItem::kCondition2MultipleTrigger);
         return;
     }
-    if (config && config->autoPay)
-        manager.CompleteWithdraw(id);
-    else
-        manager.StartReview(id);
     ShowPanel(false);
 }
 
@@ -111,7 +119,7 @@ bool ConditionState::ServerTimeKnown() const {
     if (sdk::ServerTimeMgr::IsAnchored()) return true;
     platform::Log::Warning("Withdraw item " + std::to_string(machine->id()) +
                            ": no server time yet (no login); the withdrawal does not begin");
-    game::GameHost::Current().ShowToast(framework::LocalizedTexts::Toast::WithdrawalTaskNotCompleted(),
+    game::GameHost::Current().ShowToast(framework::LocalizedTexts::Toast::WithdrawalNeedsConnection(),
                                         kToastSeconds);
     return false;
 }
@@ -222,16 +230,31 @@ void ConditionState::OnAccountConfirmed(ViewState result) {
                                : config->autoPay      ? WithdrawState::Compelete
                                                       : WithdrawState::Reviewing;
     const bool popWheel = config->popWheel;
-    // The money taken and the card's new state are stored together: a crash in between
-    // must not leave the money gone and the card still in its conditions.
+    // The money taken and the item's new stored state go to the store together: a crash
+    // in between must not leave the money gone and the item still in its conditions. The
+    // card changes (and an automatic item's payout leaves) only once they stand.
     const bool stored = framework::EncryptedPrefs::Transaction([&] {
         DeductCollectTargets();
-        machine->ChangeState(next);
+        StoreExitMoves();
     });
-    if (!stored)
-        platform::Log::Error("Withdraw item " + std::to_string(machine->id()) +
-                             ": the store refused the withdrawal; it stands for this run only");
+    if (!stored) return WithdrawalNotStored();
+    exitMovesStored_ = true;
+    machine->ChangeState(next);
     if (popWheel) WithdrawView::ShowWheelView = true;
+}
+
+void ConditionState::WithdrawalNotStored() {
+    // The writes rolled back (or never began), but the balance and the records the
+    // managers hold moved with them; the next unrelated write would store those halves
+    // apart.
+    game::CurrencyManager::ReloadFromStore();
+    WithdrawManager::Instance()->ReloadFromStore();
+    game::CurrencyManager::RaiseCurrencyChanged();
+    UpdateState();
+    platform::Log::Error("Withdraw item " + std::to_string(machine->id()) +
+                         ": the store did not take the withdrawal; nothing was taken or sent, and the card stays "
+                         "as it was");
+    game::GameHost::Current().ShowToast(framework::LocalizedTexts::Toast::WithdrawalNotStored(), kToastSeconds);
 }
 
 void ConditionState::DeductCollectTargets() {

@@ -57,6 +57,11 @@ private:
     double CollectTargetSum() const;
     // Whole units the balance lacks to cover the sum of the collect targets; 0 when none.
     int CollectShortfall() const;
+    // The stored moves of the exit: the submission and the item's next stored state.
+    void StoreExitMoves();
+    // After a withdrawal the store did not take: the managers hold again what the store
+    // holds, and the player hears of it.
+    void WithdrawalNotStored();
     // A handler that reaches this state only while it lives.
     template <class F>
     framework::ViewStateHandler Guarded(F method);
@@ -64,6 +69,7 @@ private:
     platform::Handle<platform::ui::Button> button_;
     bool allDone_ = false;
     int conditionCount_ = 0;
+    bool exitMovesStored_ = false;  // stored with the deduction, before the change
 };
 
 }  // namespace rewards

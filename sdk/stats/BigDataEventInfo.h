@@ -3,8 +3,7 @@
 
 #include <string>
 
-#include <nlohmann/json.hpp>
-
+#include "platform/core/JsonFields.h"
 #include "sdk/stats/BigDataSaveData.h"
 
 namespace sdk {
@@ -45,10 +44,11 @@ struct BigDataEventInfo {
     // The fields in order, joined by the field separator.
     std::string ToLine() const;
 };
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(BigDataEventInfo, log_time, create_date, sdk_version_code, sdk_version_name,
-                                   product_version_code, product_version_name, service_version, data_version,
-                                   imei_id, android_id, google_id, bat_id, appkey, conf_version_id, event_name,
-                                   event_info, event_value, event_status, error_msg, event_id, request_id, od_id,
-                                   user_id, idfa, idfv, ivpn, ivm, iagent, iroot)
+JSON_FIELDS_DEFINE_RECORD(BigDataEventInfo, log_time, create_date, sdk_version_code,
+                          sdk_version_name, product_version_code, product_version_name,
+                          service_version, data_version, imei_id, android_id, google_id, bat_id,
+                          appkey, conf_version_id, event_name, event_info, event_value,
+                          event_status, error_msg, event_id, request_id, od_id, user_id, idfa, idfv,
+                          ivpn, ivm, iagent, iroot)
 
 }  // namespace sdk

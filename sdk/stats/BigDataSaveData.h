@@ -4,7 +4,7 @@
 #include <map>
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include "platform/core/JsonFields.h"
 
 namespace sdk {
 
@@ -19,6 +19,6 @@ struct BigDataSaveData {
     int status = 0;
     std::string info;  // already carries the strategy id
 };
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(BigDataSaveData, name, id, value, msg, status, info)
+JSON_FIELDS_DEFINE_RECORD(BigDataSaveData, name, id, value, msg, status, info)
 
 }  // namespace sdk

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include "platform/core/JsonFields.h"
 
 namespace sdk {
 
@@ -59,13 +59,13 @@ struct BigDataUserInfo {
     static BigDataUserInfo FromDevice();
     std::string ToLine() const;
 };
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(BigDataUserInfo, log_time, create_date, sdk_version_code, sdk_version_name,
-                                   product_version_code, product_version_name, service_sersion, data_version,
-                                   imei_id, android_id, google_id, bat_id, appkey, usr_id, channel_code,
-                                   country_code_client, province, city, longitude, latitude, languange, brand,
-                                   model, model_type, network_type, resolution, operators, platform,
-                                   os_version_code, os_version_name, biz_sdk_version, fb_install, oa_id,
-                                   request_id, user_id, installer, mac, idfa, idfv, agency, extend_data, ivpn,
-                                   ivm, iagent, iroot)
+JSON_FIELDS_DEFINE_RECORD(BigDataUserInfo, log_time, create_date, sdk_version_code,
+                          sdk_version_name, product_version_code, product_version_name,
+                          service_sersion, data_version, imei_id, android_id, google_id, bat_id,
+                          appkey, usr_id, channel_code, country_code_client, province, city,
+                          longitude, latitude, languange, brand, model, model_type, network_type,
+                          resolution, operators, platform, os_version_code, os_version_name,
+                          biz_sdk_version, fb_install, oa_id, request_id, user_id, installer, mac,
+                          idfa, idfv, agency, extend_data, ivpn, ivm, iagent, iroot)
 
 }  // namespace sdk

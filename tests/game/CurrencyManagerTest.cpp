@@ -120,7 +120,10 @@ TEST_F(CurrencyManagerTest, DamagedStoredTablesAreLoggedAndNotLost) {
     EXPECT_TRUE(log.Contains(platform::LogLevel::Error, "no amount table"));
     EXPECT_TRUE(log.Contains(platform::LogLevel::Error, "\"x\""));
     CurrencyManager::AddCurrency(0, 1);
+    // Both stored texts survive the write that replaces them, aside.
     EXPECT_EQ(EncryptedPrefs::GetString("Currency_unreadable"), "[1, 2");
+    EXPECT_EQ(EncryptedPrefs::GetString("TotalCurrency_unreadable"), R"({"0": 4, "x": 1, "1": "two"})");
+    EXPECT_EQ(EncryptedPrefs::GetString(CurrencyManager::kTotalKey), R"({"0":5.0})");
 }
 
 TEST_F(CurrencyManagerTest, ABalanceWithADamagedTypeTagSurvivesACredit) {

@@ -333,6 +333,29 @@ TEST_F(StatisticsQueue, ADamagedOfflineFileLeavesAnEmptyListAndIsKeptAside) {
     EXPECT_EQ(Queue().pendingLogs[0].times, 2);
 }
 
+TEST_F(StatisticsQueue, ALineWhoseCountIsNotAWholeNumberFromZeroUpIsDroppedWithOneError) {
+    const auto file = BigDataManager::PendingFilePath();
+    // Each bad count would otherwise read as some other count (4294967297 as 1, 2.9 as 2)
+    // or escape the rule that gives a line up after its fifth failed try.
+    const char* badCounts[] = {"4294967297", "2.9", "-1e300", "-1", "\"3\"", "1e10", "[1]"};
+    for (const char* count : badCounts) {
+        SCOPED_TRACE(count);
+        const std::string list = std::string(R"([{"logs":"a","createDate":"x","times":3.0},)") +
+                                 R"({"logs":"b","createDate":"x","times":)" + count + "}]";
+        ASSERT_TRUE(platform::Files::WriteAtomic(file, EncryUtil::EncryData(list, "", EncryUtil::EntryType::AES) + "\n"));
+        log.Clear();
+        BigDataManager::Dispose();
+        ASSERT_EQ(Queue().pendingLogs.size(), 1u);
+        EXPECT_EQ(Queue().pendingLogs[0].logs, "a");
+        EXPECT_EQ(Queue().pendingLogs[0].times, 3);
+        int errors = 0;
+        for (const auto& line : log.Lines()) errors += line.level == platform::LogLevel::Error;
+        EXPECT_EQ(errors, 1);
+        EXPECT_TRUE(log.Contains(platform::LogLevel::Error, "statistics offline record does not read; skipped"));
+        EXPECT_FALSE(platform::Files::Exists(file.string() + ".damaged"));  // the file itself reads
+    }
+}
+
 // A child saves, over and over, lists of different lengths whose lines all carry the
 // number of their save, and is killed with SIGKILL in the middle. The file left behind
 // must always be one whole save.

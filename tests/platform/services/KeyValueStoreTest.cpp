@@ -11,6 +11,7 @@
 #include <chrono>
 #include <fstream>
 #include <stdexcept>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -86,6 +87,58 @@ TEST_F(KeyValueStoreTest, TransactionStandsOrFallsAsAWhole) {
     auto reopened = KeyValueStore::Open(file);
     EXPECT_EQ(reopened->GetInt("balance"), 40);
     EXPECT_EQ(reopened->GetString("state"), "Reviewing");
+}
+
+// A refused BEGIN runs none of the writes; a failed COMMIT rolls all of them back. Either
+// way what waited for the commit is dropped, and the store works on once the fault is gone.
+TEST_F(KeyValueStoreTest, ATransactionTheStoreRefusesLeavesNothingAndRunsNothingAfterIt) {
+    auto store = KeyValueStore::Open(file);
+    for (auto fault : {KeyValueStore::Fault::RefuseBegin, KeyValueStore::Fault::FailCommit}) {
+        SCOPED_TRACE(static_cast<int>(fault));
+        store->SetInt("balance", 100);
+        store->InjectFault(fault);
+        platform::LogCapture log;
+        bool ran = false, afterCommit = false;
+        EXPECT_FALSE(store->Transaction([&] {
+            ran = true;
+            store->SetInt("balance", 40);
+            store->AfterCommit([&] { afterCommit = true; });
+        }));
+        EXPECT_EQ(ran, fault == KeyValueStore::Fault::FailCommit);
+        EXPECT_FALSE(afterCommit);
+        EXPECT_EQ(store->GetInt("balance"), 100);
+        EXPECT_EQ(KeyValueStore::Open(file)->GetInt("balance"), 100);
+        EXPECT_TRUE(log.Contains(platform::LogLevel::Error, "failed"));
+        store->InjectFault(KeyValueStore::Fault::None);
+        EXPECT_TRUE(store->Transaction([&] { store->SetInt("balance", 40); }));
+        EXPECT_EQ(KeyValueStore::Open(file)->GetInt("balance"), 40);
+    }
+}
+
+TEST_F(KeyValueStoreTest, WhatWaitsForTheCommitRunsOnceAfterItAndAtOnceOutsideATransaction) {
+    auto store = KeyValueStore::Open(file);
+    std::vector<std::string> order;
+    EXPECT_TRUE(store->Transaction([&] {
+        store->SetInt("state", 3);
+        store->AfterCommit([&] {
+            // The writes are on file by then, for any reader.
+            order.push_back("after:" + std::to_string(KeyValueStore::Open(file)->GetInt("state")));
+        });
+        store->Transaction([&] { store->AfterCommit([&] { order.push_back("nested"); }); });
+        order.push_back("writes done");
+    }));
+    EXPECT_EQ(order, (std::vector<std::string>{"writes done", "after:3", "nested"}));
+    store->AfterCommit([&] { order.push_back("at once"); });
+    EXPECT_EQ(order.back(), "at once");
+    // A transaction that throws drops what waited for it.
+    bool dropped = true;
+    EXPECT_THROW(store->Transaction([&] {
+        store->AfterCommit([&] { dropped = false; });
+        throw std::runtime_error("interrupted");
+    }),
+                 std::runtime_error);
+    EXPECT_TRUE(store->Transaction([] {}));
+    EXPECT_TRUE(dropped);
 }
 
 TEST_F(KeyValueStoreTest, DamagedFileIsKeptAsideAndANewStoreStarts) {

@@ -8,6 +8,7 @@
 #include "framework/data/EncryptedPrefs.h"
 #include "framework/data/LocalData.h"
 #include "framework/events/EventBus.h"
+#include "framework/text/LocalizedTexts.h"
 #include "platform/services/KeyValueStore.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
@@ -320,6 +321,69 @@ TEST_F(ConditionStateTest, TheMoneyTakenAndTheNewStateReachTheStoreTogether) {
     EXPECT_EQ(Manager().GetWithdrawData(3).state, WithdrawState::Reviewing);
 }
 
+// The store refuses the withdrawal's transaction (BEGIN refused: busy or locked) or fails
+// its commit (full or failing disk): store, memory and back-end agree on the item as it
+// was, and the player is told. An automatic item's payout never leaves.
+TEST_F(ConditionStateTest, AWithdrawalTheStoreDoesNotTakeLeavesTheItemAndTheMoneyAsTheyWere) {
+    using Fault = platform::KeyValueStore::Fault;
+    Enter(AccountType::Pix, "12345678900", "Ana");
+    Manager().SetIsVerificationCode(true);
+    platform::Reachability::SetReachable(true);  // a payout that left would record its outcome
+    for (Fault fault : {Fault::RefuseBegin, Fault::FailCommit}) {
+        SCOPED_TRACE(static_cast<int>(fault));
+        SetBalance(20);
+        OpenScreen();
+        const std::string recordBefore = nlohmann::json(Manager().GetWithdrawData(0)).dump();
+        int changes = 0;
+        auto counting = platform::Delegate<>([&] { ++changes; });
+        game::CurrencyManager::AddCurrencyChangedListener(counting);
+        platform::LogCapture log;
+        Condition(0).OnClick();
+        tempStore.Raw().InjectFault(fault);
+        Confirm();
+        tempStore.Raw().InjectFault(Fault::None);
+        game::CurrencyManager::RemoveCurrencyChangedListener(counting);
+
+        // In memory.
+        EXPECT_DOUBLE_EQ(game::CurrencyManager::GetBalance(0), 20);
+        EXPECT_EQ(nlohmann::json(Manager().GetWithdrawData(0)).dump(), recordBefore);
+        EXPECT_EQ(Card(0).machine()->current(), &Condition(0));
+        EXPECT_TRUE(Condition(0).gameObject().activeSelf());
+        EXPECT_FALSE(WithdrawView::ShowWheelView);
+        EXPECT_GT(changes, 0);  // the bar follows the balance back
+        // Nothing left for the back-end, nor was reported as sent.
+        EXPECT_TRUE(TrackedAs("redeem_suc").empty());
+        EXPECT_TRUE(TrackedAs("paypal_ID").empty());
+        EXPECT_TRUE(TrackedAs("paypal_fail").empty());
+        // On file, as a restart would find it.
+        tempStore.Reopen();
+        game::CurrencyManager::ReloadFromStore();
+        game::WithdrawManager::DisposeInstance();
+        EXPECT_DOUBLE_EQ(game::CurrencyManager::GetBalance(0), 20);
+        EXPECT_EQ(nlohmann::json(Manager().GetWithdrawData(0)).dump(), recordBefore);
+        // Told, and one error of the withdrawal.
+        ASSERT_FALSE(host.toasts.empty());
+        EXPECT_EQ(host.toasts.back().text, framework::LocalizedTexts::Toast::WithdrawalNotStored());
+        EXPECT_NE(host.toasts.back().text, "Script/Toast/WithdrawalNotStored");
+        int errors = 0;
+        for (const auto& line : log.Lines())
+            errors += line.level == platform::LogLevel::Error && line.text.find("Withdraw item 0") != std::string::npos;
+        EXPECT_EQ(errors, 1);
+        EXPECT_FALSE(log.Contains("for this run only"));
+        view->Close();
+        Frame();
+    }
+
+    // Once the store takes writes again the same withdrawal goes through, once.
+    OpenScreen();
+    Condition(0).OnClick();
+    Confirm();
+    EXPECT_EQ(Manager().GetWithdrawData(0).state, WithdrawState::Compelete);
+    EXPECT_EQ(Manager().GetWithdrawData(0).payoutOutcome, game::PayoutOutcome::NotSent);
+    EXPECT_EQ(TrackedAs("redeem_suc").size(), 1u);
+    EXPECT_DOUBLE_EQ(game::CurrencyManager::GetBalance(0), 19);
+}
+
 TEST_F(ConditionStateTest, CollectTargetsAreCoveredByTheBalanceTogether) {
     // Item 3 collects 5 and 10: a balance of 10 meets each row, not their sum.
     Enter(AccountType::PagBank, "777");
@@ -358,7 +422,9 @@ TEST_F(ConditionStateTest, NoWithdrawalBeginsBeforeTheServerTimeIsKnown) {
     Run(0.2);
     EXPECT_EQ(Find<ConfirmAccountView>(), nullptr);
     ASSERT_EQ(host.toasts.size(), 1u);
-    EXPECT_EQ(host.toasts[0].text, "Finish the withdrawal tasks first.");
+    // Every task is met: the toast names what is missing, the connection.
+    EXPECT_EQ(host.toasts[0].text, framework::LocalizedTexts::Toast::WithdrawalNeedsConnection());
+    EXPECT_NE(host.toasts[0].text, framework::LocalizedTexts::Toast::WithdrawalTaskNotCompleted());
 
     sdk::ServerTimeMgr::SetServerNow("2024-05-01 12:00:00");
     Condition(3).OnClick();
