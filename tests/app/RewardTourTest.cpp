@@ -34,6 +34,7 @@
 #include "platform/services/KeyValueStore.h"
 #include "platform/tween/TweenRunner.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
 #include "game/board/Piece.h"
 #include "game/board/PieceSpawner.h"
@@ -189,9 +190,11 @@ protected:
     bool OnScreen(const platform::GameObject& object) const {
         auto* rect = platform::ui::RectTransform::Find(object);
         if (!rect) return false;
-        auto c = rect->GetWorldCorners();
+        const auto* canvas = platform::ui::Canvas::Of(object);
+        if (!canvas) return false;
+        const platform::Rect r = canvas->ScreenRectOf(*rect);
         const float w = static_cast<float>(GetParam().width), h = static_cast<float>(GetParam().height);
-        return c[0].x >= -0.5f && c[0].y >= -0.5f && c[2].x <= w + 0.5f && c[2].y <= h + 0.5f;
+        return r.xMin() >= -0.5f && r.yMin() >= -0.5f && r.xMax() <= w + 0.5f && r.yMax() <= h + 0.5f;
     }
     void TypeInto(platform::ui::InputField* field, const std::string& text) {
         ASSERT_NE(field, nullptr);
