@@ -2,6 +2,7 @@
 // How the game is started: in a window (real time) or headless (a fixed frame step),
 // with the command line's seed, taps, frame count, screenshot and service addresses.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -13,7 +14,7 @@ struct AppOptions {
     double step = 0;         // seconds per frame; 0: real time (headless: 1/45 unless given)
     // None: a seed from the system's entropy, so each run draws its own numbers (the
     // request `random`s among them); the run logs it for a replay with --seed.
-    std::optional<unsigned long> seed;
+    std::optional<std::uint64_t> seed;
     std::string tapsFile;    // a script of taps (platform/render/ScriptedInput.h)
     std::string screenshot;  // a PNG of the last frame, written at the end
     std::string dumpFrames;  // texts and buttons of each frame that shows something new (app/FrameDump.h)
@@ -23,6 +24,8 @@ struct AppOptions {
     bool lockstep = false;  // each frame waits (bounded) for the requests in flight
     std::string scene;       // the first scene's template in place of the game's start-up
     int width = 720, height = 1280;
+    static constexpr int kMinimumSide = 64, kMaximumSide = 16384;
+    static constexpr long kMaximumFrames = 1L << 40;
 
     // Reads the command line; false (and a message on standard error) when it does not
     // read. --help prints the usage and sets `help`.

@@ -23,6 +23,8 @@
 #include "game/views/LoadingView.h"
 #include "game/views/MainView.h"
 #include "game/views/WelcomeView.h"
+#include "framework/money/CurrencyFormat.h"
+#include "framework/data/LocalData.h"
 #include "platform/assets/AssetStore.h"
 #include "platform/assets/Templates.h"
 #include "platform/core/Log.h"
@@ -169,7 +171,8 @@ bool GameApp::Start() {
     rewards::RegisterWithdrawPictures(platform::AssetStore::Of(e));
     // The engine's source and the process-wide one (request `random`s, ids) both follow
     // the run's seed: the command line's for a replay, else a fresh one from entropy.
-    const std::uint64_t seed = options_.seed ? *options_.seed : platform::Random::EntropySeed();
+    seed_ = options_.seed ? *options_.seed : platform::Random::EntropySeed();
+    const std::uint64_t seed = seed_;
     if (!options_.seed) platform::Log::Info("Random seed " + std::to_string(seed) + " (--seed replays it)");
     e.random().Seed(seed);
     platform::Random::Shared().Seed(seed ^ kSharedSeedSalt);
@@ -260,6 +263,36 @@ void GameApp::NoteStartupFrame() {
     if (!playable) return;
     platform::Log::Info(timeline_.Summary(playableFrame_));
     timelineLogged_ = true;
+}
+
+std::string GameApp::ReachedLine() const {
+    std::string line = "tiletray: ";
+    const game::Main* m = main();
+    const platform::Engine& e = *engine_;
+    if (!options_.scene.empty()) {
+        line += "ran the scene " + options_.scene;
+    } else if (!m || !m->startUpFinished()) {
+        line += "stopped on the loading screen (the start-up did not finish)";
+        // A fixed step runs far ahead of any back-end's answers.
+        if (!options_.lockstep && options_.step > 0 && !options_.serverUrl.empty())
+            line += "; against a back-end, --lockstep waits for its answers";
+    } else {
+        const bool reward = game::GameHost::Current().IsRewardMode();
+        line += std::string("reached ") + (reward ? "reward" : "plain") + " mode, level " +
+                std::to_string(framework::LocalData::GetLevel());
+        if (reward)
+            line += ", balance " + framework::CurrencyFormat::FormatWithSymbol(framework::CurrencyFormat::GetCashBalance(),
+                                                                               framework::CurrencyFormat::kCashType);
+        if (BoardTakesTaps())
+            line += ", the board taking taps";
+        else if (e.FindObjectOfType<game::WelcomeView>())
+            line += ", on the welcome view";
+        else if (e.FindObjectOfType<game::MainView>())
+            line += ", on the main view";
+    }
+    line += ", after " + std::to_string(e.time().frameCount) + " frames with --seed " + std::to_string(seed_);
+    if (!options_.screenshot.empty()) line += "; picture in " + options_.screenshot;
+    return line;
 }
 
 void GameApp::Redraw() {

@@ -47,6 +47,10 @@ public:
     // Frames until the frame count, a quit or (when asked) a playable board, at the target
     // frame rate in real time; then the screenshot. The process's exit status.
     int Run();
+    // What the run reached, in one line for whoever started it: the scene, or the game's
+    // mode, level and balance (or the start-up screen it stands on), and where its picture
+    // went.
+    std::string ReachedLine() const;
     // Draws the frame again as it stands, without stepping the game: a picture of the
     // same moment with something hidden, for checks that compare the two.
     void Redraw();
@@ -66,6 +70,8 @@ public:
     const AppOptions& options() const { return options_; }
     // The frame in which the board first took taps; -1 before.
     std::int64_t playableFrame() const { return playableFrame_; }
+    // The run's seed: the command line's, else the one drawn from entropy.
+    std::uint64_t seed() const { return seed_; }
 
 private:
     void ApplyConfiguration();
@@ -78,6 +84,7 @@ private:
     // In this order: the host outlives every object, the engine the scene renderer.
     AppOptions options_;
     game::ScreenHost host_;
+    std::uint64_t seed_ = 0;
     std::unique_ptr<platform::render::Renderer> renderer_;
     std::unique_ptr<platform::render::InputSource> input_;
     std::unique_ptr<platform::Engine> engine_;

@@ -35,5 +35,7 @@ int main(int argc, char** argv) {
     double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     auto frames = game.engine().time().frameCount;
     platform::Log::Info("ran " + std::to_string(frames) + " frames in " + std::to_string(seconds) + " s");
+    // Nobody sees a headless run: its last line says where it got to.
+    if (options.headless) std::printf("%s\n", game.ReachedLine().c_str());
     return status;
 }

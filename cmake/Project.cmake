@@ -59,13 +59,18 @@ function(tt_library name)
   endif()
 endfunction()
 
-# tt_test(<name> [DEPS <targets...>] [TIMEOUT <seconds per test, 300 unless given>])
+# tt_test(<name> [DEPS <targets...>] [TIMEOUT <seconds per test, 300 unless given>]
+#         [COST <weight>])
 # Builds every .cpp below the calling folder into one GoogleTest executable
-# and registers each test with CTest.
+# and registers each test with CTest. CTest starts tests of a higher COST first, so a
+# program of long tests gives them one and they do not finish last, alone.
 function(tt_test name)
-  cmake_parse_arguments(ARG "" "TIMEOUT" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "TIMEOUT;COST" "DEPS" ${ARGN})
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 300)
+  endif()
+  if(NOT ARG_COST)
+    set(ARG_COST 0)
   endif()
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(NOT srcs)
@@ -79,5 +84,5 @@ function(tt_test name)
                                              TT_BINARY_DIR="${CMAKE_BINARY_DIR}")
   tt_test_program(${name})
   include(GoogleTest)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT ${ARG_TIMEOUT})
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT ${ARG_TIMEOUT} COST ${ARG_COST})
 endfunction()

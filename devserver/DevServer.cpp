@@ -36,6 +36,57 @@ const char* const kServicePaths[] = {
     backend::kPathMsgPull,
 };
 
+// The addresses the HTTP library files among a request's headers: the server's own
+// knowledge of the connection, kept apart from what the client sent.
+const char* const kConnectionFields[] = {"LOCAL_ADDR", "LOCAL_PORT", "REMOTE_ADDR", "REMOTE_PORT"};
+
+bool IsConnectionField(const std::string& name) {
+    for (const char* field : kConnectionFields)
+        if (name == field) return true;
+    return false;
+}
+
+bool IsWholeNumber(const nlohmann::json& value, double lowest, double highest) {
+    if (!value.is_number_integer() && !value.is_number_unsigned()) return false;
+    const double n = value.get<double>();
+    return n >= lowest && n <= highest;
+}
+
+// What is wrong with a scripted rule, naming the member; empty when it reads. Members that
+// become part of the answer (`code`, `msg`, `data`, `answer`) may be of any kind: a test
+// of a hostile back-end needs the wrong ones.
+std::string RuleProblem(const nlohmann::json& rule) {
+    struct Member {
+        const char* name;
+        const char* wanted;
+        bool (*fits)(const nlohmann::json&);
+    };
+    static const Member kMembers[] = {
+        {"path", "a string", [](const nlohmann::json& v) { return v.is_string(); }},
+        {"times", "a whole number from 1 up", [](const nlohmann::json& v) { return IsWholeNumber(v, 1, 1e9); }},
+        {"status", "an HTTP status from 100 to 599",
+         [](const nlohmann::json& v) { return IsWholeNumber(v, 100, 599); }},
+        {"delayMs", "a whole number of milliseconds from 0 to 120000",
+         [](const nlohmann::json& v) { return IsWholeNumber(v, 0, kMaxDelayMs); }},
+        {"dropData", "true or false", [](const nlohmann::json& v) { return v.is_boolean(); }},
+        {"dropCode", "true or false", [](const nlohmann::json& v) { return v.is_boolean(); }},
+        {"form", "one of \"encrypted\", \"plain\", \"garbage\", \"empty\", \"raw\"",
+         [](const nlohmann::json& v) {
+             if (!v.is_string()) return false;
+             const auto& f = v.get_ref<const std::string&>();
+             return f == "encrypted" || f == "plain" || f == "garbage" || f == "empty" || f == "raw";
+         }},
+        {"body", "a string", [](const nlohmann::json& v) { return v.is_string(); }},
+        {"reward", "true or false", [](const nlohmann::json& v) { return v.is_boolean(); }},
+        {"adStrategy", "an object of business codes", [](const nlohmann::json& v) { return v.is_object(); }},
+    };
+    for (const Member& m : kMembers) {
+        auto it = rule.find(m.name);
+        if (it != rule.end() && !m.fits(*it)) return std::string("the rule's \"") + m.name + "\" must be " + m.wanted;
+    }
+    return {};
+}
+
 std::string Pack(const std::string& json) {
     return platform::Crypto::Base64Encode(platform::Crypto::GzipCompress(json));
 }
@@ -266,7 +317,13 @@ void DevServer::Serve(const httplib::Request& req, httplib::Response& res) {
     if (parsed.is_discarded()) parsed = nullptr;
 
     nlohmann::json headers = nlohmann::json::array();
-    for (const auto& [name, value] : req.headers) headers.push_back({name, value});
+    nlohmann::json connection = nlohmann::json::object();
+    for (const auto& [name, value] : req.headers) {
+        if (IsConnectionField(name))
+            connection[name] = value;
+        else
+            headers.push_back({name, value});
+    }
 
     nlohmann::json answer;
     std::optional<nlohmann::json> rule;
@@ -275,6 +332,7 @@ void DevServer::Serve(const httplib::Request& req, httplib::Response& res) {
         received_.push_back({{"method", req.method},
                              {"path", req.path},
                              {"headers", headers},
+                             {"connection", connection},
                              {"body", req.body},
                              {"plain", envelope.decrypted ? nlohmann::json(envelope.plain)
                                                           : nlohmann::json(nullptr)},
@@ -338,6 +396,11 @@ void DevServer::Control(const httplib::Request& req, httplib::Response& res) {
         if (!rule.is_object()) {
             res.status = 400;
             res.set_content("a rule is a JSON object", "text/plain");
+            return;
+        }
+        if (const std::string problem = RuleProblem(rule); !problem.empty()) {
+            res.status = 400;
+            res.set_content(problem, "text/plain");
             return;
         }
         // Switches that change later answers rather than answer a request themselves.

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -193,6 +194,55 @@ TEST_F(HeadlessRun, InRewardModeAFloatingBubbleDriftsAcrossTheScreen) {
     }
     EXPECT_NEAR((afterOne - centres.front().second).magnitude(), kHeight / 20.0f, kHeight / 20.0f * 0.05f);
     EXPECT_NEAR(path, kHeight / 2.0f, kHeight / 2.0f * 0.05f);
+}
+
+TEST_F(HeadlessRun, TheSeedARunSaysItUsedReplaysItExactly) {
+    // The request `random`s come from the seeded source. Requests of one frame may reach the
+    // back-end in either order, so they are compared as a set.
+    testing_support::DevServerProcess server;
+    const std::string address = "127.0.0.1:" + std::to_string(server.Port());
+    struct Run {
+        std::string out;
+        std::vector<std::string> randoms;
+    };
+    auto run = [&](const std::string& seed) {
+        server.Reset();
+        testing_support::TempDir home;
+        Run r;
+        r.out = RunHeadless(home.path(), "--lockstep --frames 120 --server " + address + " --stat " + address +
+                                             (seed.empty() ? "" : " --seed " + seed));
+        for (const auto& request : server.Received())
+            if (request["json"].is_object() && request["json"].contains("random"))
+                r.randoms.push_back(request["path"].get<std::string>() + " " + request["json"]["random"].dump());
+        std::sort(r.randoms.begin(), r.randoms.end());
+        return r;
+    };
+    const Run drawn = run("");
+    ASSERT_NE(drawn.out.find("exit=0"), std::string::npos) << Tail(drawn.out);
+    // The last line says where the run got to and with which seed.
+    const auto line = drawn.out.rfind("tiletray: reached reward mode, level 1, balance ");
+    ASSERT_NE(line, std::string::npos) << Tail(drawn.out);
+    const auto at = drawn.out.find("--seed ", line);
+    ASSERT_NE(at, std::string::npos) << Tail(drawn.out);
+    const std::uint64_t seed = std::stoull(drawn.out.substr(at + 7));
+    ASSERT_FALSE(drawn.randoms.empty());
+
+    EXPECT_EQ(run(std::to_string(seed)).randoms, drawn.randoms);
+    // Its neighbour is another run, even where a floating-point read would make them one.
+    EXPECT_NE(run(std::to_string(seed ^ 1)).randoms, drawn.randoms);
+}
+
+TEST_F(HeadlessRun, ABadOptionOrAFileThatCannotBeReadEndsTheRunAtOnceWithAMessage) {
+    testing_support::TempDir home;
+    for (const std::string arguments :
+         {"--taps /no/such/file.taps", "--seed 12.5", "--frames -3", "--step fast", "--size 720", "--server 127.0.0.1"}) {
+        const std::string out = Run(home, arguments);
+        EXPECT_NE(out.find("exit=2"), std::string::npos) << arguments << "\n" << Tail(out);
+        EXPECT_NE(out.find("tiletray: " + arguments.substr(0, arguments.find(' ')) + " needs "), std::string::npos)
+            << arguments << "\n" << Tail(out);
+        // Nothing started: no data folder was made.
+        EXPECT_FALSE(std::filesystem::exists(home / "tiletray")) << arguments;
+    }
 }
 
 TEST_F(HeadlessRun, ARunCountsItsOnlineTimeAcrossRestartsAndNotWhileItIsAway) {
