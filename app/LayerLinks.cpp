@@ -13,6 +13,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "rewards/currency/CurrencyToast.h"
+#include "rewards/wheel/WheelView.h"
 #include "rewards/withdraw/PictureBroadcast.h"
 #include "rewards/withdraw/TopToastHost.h"
 
@@ -38,6 +39,7 @@ void ShowCashOutGuide(platform::ui::RectTransform& parent, platform::ui::Button&
 
 void LinkLayers() {
     game::Main::openMediationDebugger = &ads::Ad::ShowMaxMediationDebugger;
+    game::Main::offerUnpaidPrizes = &rewards::WheelView::OfferDrawnPrize;
     game::GameView::initCurrencyBar = [](platform::GameObject& bar) {
         if (auto* currency = bar.GetComponent<rewards::CurrencyToast>()) currency->Init();
     };
@@ -55,6 +57,7 @@ void LinkLayers() {
 
 void UnlinkLayers() {
     game::Main::openMediationDebugger = nullptr;
+    game::Main::offerUnpaidPrizes = nullptr;
     game::GameView::initCurrencyBar = nullptr;
     game::WelcomeView::initBroadcast = nullptr;
     rewards::TopToastHost::Install(nullptr);

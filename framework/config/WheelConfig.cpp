@@ -53,6 +53,14 @@ int WheelConfig::IndexForDraw(long long r) const {
 int WheelConfig::GetPresetRewardsIdx() const { return EncryptedPrefs::GetInt(kPresetRewardsIdxKey, 0); }
 void WheelConfig::SetPresetRewardsIdx(int n) const { EncryptedPrefs::SetInt(kPresetRewardsIdxKey, n); }
 
+std::optional<int> WheelConfig::GetDrawnPrize() const {
+    const int value = EncryptedPrefs::GetInt(kDrawnPrizeKey, -1);
+    if (value < 0) return std::nullopt;
+    return value;
+}
+void WheelConfig::SetDrawnPrize(int value) const { EncryptedPrefs::SetInt(kDrawnPrizeKey, value); }
+void WheelConfig::ClearDrawnPrize() const { EncryptedPrefs::SetInt(kDrawnPrizeKey, -1); }
+
 void from_json(const nlohmann::json& j, WheelItemConfig& c) {
     if (!BeginRecord(j, "WheelItemConfig")) return;
     Read(j, "id", c.id);

@@ -2,6 +2,7 @@
 // The "wheel" module: the prize wheel's sectors and the results every installation gets
 // first, in order, before the weighted draw takes over.
 
+#include <optional>
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
@@ -19,6 +20,9 @@ struct WheelItemConfig {
 struct WheelConfig {
     // Preset results already given on this installation (an encrypted int).
     static constexpr const char* kPresetRewardsIdxKey = "WheelPresetRewardsIdx";
+    // The prize of the last spin until it is claimed (an encrypted int; negative for none),
+    // written with the preset counter's move so a restart offers it again.
+    static constexpr const char* kDrawnPrizeKey = "WheelDrawnPrize";
 
     std::vector<WheelItemConfig> wheelItemConfig;
     std::vector<int> presetRewards;  // indexes into wheelItemConfig
@@ -32,6 +36,11 @@ struct WheelConfig {
 
     int GetPresetRewardsIdx() const;
     void SetPresetRewardsIdx(int n) const;
+
+    // The drawn prize still to be claimed; none once it was.
+    std::optional<int> GetDrawnPrize() const;
+    void SetDrawnPrize(int value) const;
+    void ClearDrawnPrize() const;
 };
 
 void from_json(const nlohmann::json& j, WheelItemConfig& c);

@@ -87,7 +87,11 @@ void CashIcon(SpritePainter& p, Rect r) {
     p.RoundedRect(r, r.h * 0.18f, kCashGreen, kCashDark);
     p.RoundedFrame({r.x + r.h * 0.1f, r.y + r.h * 0.1f, r.w - r.h * 0.2f, r.h * 0.8f}, r.h * 0.12f, 2,
                    {200, 240, 200, 255});
-    p.Glyph("$", {r.x + r.w / 2, r.y + r.h / 2}, r.h * 0.6f, Color::White());
+    // A medallion, not a currency sign: the game's cash stands for the player's own currency.
+    const Vec2 centre{r.x + r.w / 2, r.y + r.h / 2};
+    p.Circle(centre, r.h * 0.26f, {200, 240, 200, 255});
+    p.Circle(centre, r.h * 0.17f, kCashGreen);
+    p.Ring(centre, r.h * 0.09f, r.h * 0.04f, {200, 240, 200, 255});
 }
 
 void ChestIcon(SpritePainter& p, Rect r) {

@@ -148,6 +148,7 @@ platform::Routine Main::StartUpSequence() {
     // 3. The player's settings and the end of loading.
     if (LocalData::GetGuideWelcome() && RewardMode())
         if (framework::GameUIRoot* root = GameRoot()) root->AddView<WelcomeView>();
+    if (RewardMode() && offerUnpaidPrizes) offerUnpaidPrizes();
     platform::Tweens::SetCapacity(kTweenCapacity);
     auto& audio = platform::media::AudioPlayer::Shared();
     framework::SoundNames::LoadInto(audio);

@@ -40,6 +40,9 @@ public:
     // The ad layer's mediation debugger, opened after the SDK starts when the
     // configuration's debug switch is on; the app installs it.
     static inline std::function<void()> openMediationDebugger;
+    // Offers in reward mode, at the end of loading, what an earlier run drew and did not pay
+    // (the wheel's prize); set by the reward layer.
+    static inline std::function<void()> offerUnpaidPrizes;
 
     bool sdkReady = false;
     bool configsLoaded = false;

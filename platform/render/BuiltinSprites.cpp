@@ -19,7 +19,9 @@ void CoinIcon(SpritePainter& p, Vec2 c, float radius) {
     p.Circle(c, radius, kGoldDark);
     p.Circle(c, radius * 0.86f, kGold);
     p.Ring(c, radius * 0.72f, radius * 0.06f, kGoldDark);
-    p.Glyph("$", c, radius * 0.9f, kGoldDark);
+    // No currency sign: the coins fly for whatever currency the player earns.
+    p.Circle(c, radius * 0.4f, kGoldDark);
+    p.Circle(c, radius * 0.3f, kGold);
 }
 
 // Backdrops cycle through a few calm two-colour gradients.

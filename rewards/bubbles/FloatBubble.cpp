@@ -17,8 +17,9 @@ void FloatBubble::OnBubbleClick() {
     LocalData::SetTodayClickFloatBubbleCount(LocalData::GetTodayClickFloatBubbleCount() + 1);
     adUnderWay_ = true;
     platform::Handle<FloatBubble> self(this);
-    auto granted = [self] {
-        if (auto* b = self.get()) b->GrantReward();
+    const unsigned tapped = showing();
+    auto granted = [self, tapped] {
+        if (auto* b = self.get()) b->GrantReward(tapped);
     };
     auto failed = [self] {
         if (auto* b = self.get()) {

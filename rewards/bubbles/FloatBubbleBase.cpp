@@ -41,6 +41,7 @@ void FloatBubbleBase::Play() {
     const float x = random.Range(minX + kStartMargin, maxX - kStartMargin);
     const float y = random.Range(minY + kStartMargin, maxY - kStartMargin);
     Transform::Of(gameObject()).SetLocalPosition(Vector3(x, y, 0));
+    ++showing_;
     dead = false;
 }
 
@@ -73,9 +74,12 @@ void FloatBubbleBase::Resume() {
     dead = false;
 }
 
-void FloatBubbleBase::GrantReward() {
-    // A late or repeated reward of an ad finds the bubble already paid.
-    if (dead) return;
+void FloatBubbleBase::GrantReward() { GrantReward(showing_); }
+
+void FloatBubbleBase::GrantReward(unsigned showing) {
+    // A repeated reward finds the bubble already paid; a late one of an earlier showing
+    // finds it paid or showing again, and a later showing is not its to pay.
+    if (dead || showing != showing_) return;
     const double paid = amount;
     const Vector3 at = Transform::Of(gameObject()).position();
     game::CurrencyManager::AddCurrency(CurrencyFormat::kCashType, paid, [paid, at] {

@@ -2,7 +2,8 @@
 // What the cash bubble and the web-ad bubble share: a drifting button that bounces
 // inside its roaming box, shows its amount, and dies (to its view's pool) only when its
 // reward is granted. While the ad of a tap is under way further taps do nothing, and a
-// bubble pays at most once per showing.
+// bubble pays at most once per showing: a tap's ad is tied to the showing it was tapped in,
+// so its late reward never pays a later showing of the same (pooled) bubble.
 
 #include <functional>
 
@@ -36,12 +37,17 @@ class FloatBubbleBase : public platform::Component {
     void Play();
     void Dead();
     void Resume();
+    // Pays the current showing.
     void GrantReward();
+    // Pays only while `showing` is still the current one and has not paid yet.
+    void GrantReward(unsigned showing);
     virtual void OnBubbleClick() = 0;
 
     void Update() override;
 
     bool adUnderWay() const { return adUnderWay_; }
+    // Counts the bubble's appearances; each Play starts a new one.
+    unsigned showing() const { return showing_; }
 
   protected:
     // Binds the bubble's button, keeps the callback, shows the amount.
@@ -55,6 +61,7 @@ class FloatBubbleBase : public platform::Component {
 
   private:
     DeadCallback onDead_;
+    unsigned showing_ = 0;
 };
 
 }  // namespace rewards

@@ -44,6 +44,7 @@ void H5Entrance::Start() {
 }
 
 void H5Entrance::StartCountdown() {
+    ++countdown_;
     amount = config.RandomReward(engine().random());
     if (auto* text = TMP_NMReward.get())
         text->SetText(CurrencyFormat::FormatWithIcon(amount, CurrencyFormat::kCashType));
@@ -91,27 +92,30 @@ void H5Entrance::OnClick() {
     LocalData::SetTodayClickH5EntranceCount(LocalData::GetTodayClickH5EntranceCount() + 1);
     if (auto* animator = Animator_Button_NMEnter.get()) animator->SetTrigger("none");
     Handle<H5Entrance> self(this);
+    const unsigned tapped = countdown_;
     sdk::QueltSDK::Instance().ShowH5(
         H5AdScenes::Icon,
-        [self] {
-            if (auto* e = self.get()) e->ShowFallbackVideo();
+        [self, tapped] {
+            if (auto* e = self.get()) e->ShowFallbackVideo(tapped);
         },
         [self] {
             // Closed without its reward: the entrance stays and may be tapped again.
             if (auto* e = self.get()) e->adUnderWay_ = false;
         },
-        [self] {
-            if (auto* e = self.get()) e->GrantReward();
+        [self, tapped] {
+            if (auto* e = self.get()) e->GrantReward(tapped);
         },
         "", nullptr);
 }
 
-void H5Entrance::ShowFallbackVideo() {
+void H5Entrance::ShowFallbackVideo(unsigned tapped) {
+    // A web ad of an earlier countdown that failed to open late has nothing left to pay.
+    if (tapped != countdown_) return;
     Handle<H5Entrance> self(this);
     game::AdHelper::ShowVideo(
         H5AdScenes::Icon,
-        [self] {
-            if (auto* e = self.get()) e->GrantReward();
+        [self, tapped] {
+            if (auto* e = self.get()) e->GrantReward(tapped);
         },
         [self] {
             auto* e = self.get();
@@ -121,9 +125,12 @@ void H5Entrance::ShowFallbackVideo() {
         });
 }
 
-void H5Entrance::GrantReward() {
-    // Paid once per showing: a repeated reward finds the button hidden and counting.
-    if (timer_ || !btn.get() || !btn->gameObject().activeSelf()) return;
+void H5Entrance::GrantReward() { GrantReward(countdown_); }
+
+void H5Entrance::GrantReward(unsigned countdown) {
+    // Paid once per showing: a repeated reward finds the button hidden and counting, and a
+    // late one of an earlier countdown finds a new countdown that is not its to pay.
+    if (countdown != countdown_ || timer_ || !btn.get() || !btn->gameObject().activeSelf()) return;
     const double paid = amount;
     const platform::Vector3 at = platform::Transform::Of(gameObject()).position();
     game::CurrencyManager::AddCurrency(CurrencyFormat::kCashType, paid, [paid, at] {

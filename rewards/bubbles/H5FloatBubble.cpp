@@ -23,28 +23,31 @@ void H5FloatBubble::OnBubbleClick() {
     LocalData::SetTodayClickH5FloatBubbleCount(LocalData::GetTodayClickH5FloatBubbleCount() + 1);
     adUnderWay_ = true;
     platform::Handle<H5FloatBubble> self(this);
+    const unsigned tapped = showing();
     sdk::QueltSDK::Instance().ShowH5(
         H5AdScenes::Float,
-        [self] {
-            if (auto* b = self.get()) b->ShowFallbackVideo();
+        [self, tapped] {
+            if (auto* b = self.get()) b->ShowFallbackVideo(tapped);
         },
         [self] {
             // Closed without its reward: nothing changes, the bubble may be tapped again.
             if (auto* b = self.get()) b->AdEnded();
         },
-        [self] {
-            if (auto* b = self.get()) b->GrantReward();
+        [self, tapped] {
+            if (auto* b = self.get()) b->GrantReward(tapped);
         },
         "", nullptr);
 }
 
-void H5FloatBubble::ShowFallbackVideo() {
+void H5FloatBubble::ShowFallbackVideo(unsigned tapped) {
+    // A web ad of an earlier showing that failed to open late has nothing left to pay.
+    if (dead || tapped != showing()) return;
     adUnderWay_ = true;
     platform::Handle<H5FloatBubble> self(this);
     game::AdHelper::ShowVideo(
         H5AdScenes::Float,
-        [self] {
-            if (auto* b = self.get()) b->GrantReward();
+        [self, tapped] {
+            if (auto* b = self.get()) b->GrantReward(tapped);
         },
         [self] {
             if (auto* b = self.get()) {

@@ -13,7 +13,8 @@ class H5FloatBubble : public FloatBubbleBase {
 
     void Init(DeadCallback onDead, const H5FloatBubbleConfig& bubbleConfig);
     void OnBubbleClick() override;
-    void ShowFallbackVideo();
+    // The rewarded video in place of a web ad that did not open, for the showing tapped.
+    void ShowFallbackVideo(unsigned tapped);
 
   protected:
     void OnPlay() override;

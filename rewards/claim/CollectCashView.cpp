@@ -1,5 +1,7 @@
 #include "rewards/claim/CollectCashView.h"
 
+#include "framework/config/GameConfigs.h"
+#include "framework/data/EncryptedPrefs.h"
 #include "framework/events/CurrencyToastLevel.h"
 #include "framework/events/EventBus.h"
 #include "framework/money/CurrencyFormat.h"
@@ -46,11 +48,15 @@ void CollectCashView::OnClaimClick() {
     if (claimButton_) claimButton_->gameObject().SetActive(false);
     platform::media::AudioPlayer::Shared().PlaySound(framework::SoundNames::click);
     const double paid = amount;
-    const platform::Vector3 from = RewardClaimView::CoinFlySource(binder_, gameObject());
-    game::CurrencyManager::AddCurrency(CurrencyFormat::kCashType, paid, [from, paid] {
-        framework::EventBus::TriggerEvent<framework::CurrencyToastLevel, platform::Vector3, double>(
-            framework::GameEventId::CurrencyGained, framework::CurrencyToastLevel::Level3, from, paid);
+    // The credit and the end of the stored prize stand or fall together.
+    const bool stored = framework::EncryptedPrefs::Transaction([&] {
+        game::CurrencyManager::AddCurrency(CurrencyFormat::kCashType, paid);
+        framework::GameConfigs::wheel.ClearDrawnPrize();
     });
+    if (!stored) platform::Log::Error("CollectCashView: the store refused the claim; it stands for this run only");
+    framework::EventBus::TriggerEvent<framework::CurrencyToastLevel, platform::Vector3, double>(
+        framework::GameEventId::CurrencyGained, framework::CurrencyToastLevel::Level3,
+        RewardClaimView::CoinFlySource(binder_, gameObject()), paid);
     Report(framework::ViewState::BusinessCompleted);
     if (animator_) animator_->SetTrigger("close");
 }

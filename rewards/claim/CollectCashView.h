@@ -1,6 +1,6 @@
 #pragma once
-// The prize wheel's cash claim: shows the prize, and its one button credits it and
-// tells the opener BusinessCompleted.
+// The prize wheel's cash claim: shows the prize, and its one button credits it (ending the
+// stored prize in the same transaction) and tells the opener BusinessCompleted.
 
 #include "framework/ui/PrefabBinder.h"
 #include "framework/ui/QvView.h"

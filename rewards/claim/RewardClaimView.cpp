@@ -1,6 +1,7 @@
 #include "rewards/claim/RewardClaimView.h"
 
 #include "framework/config/GameConfigs.h"
+#include "framework/data/EncryptedPrefs.h"
 #include "framework/data/LocalData.h"
 #include "framework/events/EventBus.h"
 #include "framework/money/CurrencyFormat.h"
@@ -9,6 +10,7 @@
 #include "game/core/GameHost.h"
 #include "game/economy/AdHelper.h"
 #include "game/economy/CurrencyManager.h"
+#include "platform/core/KillPoint.h"
 #include "platform/core/Log.h"
 #include "platform/media/AudioPlayer.h"
 #include "platform/media/Localization.h"
@@ -211,12 +213,17 @@ void RewardClaimView::Settle(float multiplier, const char* trigger) {
     if (settled_) return;
     settled_ = true;
     const double paid = amount * multiplier;
-    const framework::CurrencyToastLevel level = settings_.toastLevel;
-    const platform::Vector3 from = CoinFlySource(binder, gameObject());
-    game::CurrencyManager::AddCurrency(framework::CurrencyFormat::kCashType, paid, [level, from, paid] {
-        framework::EventBus::TriggerEvent<framework::CurrencyToastLevel, platform::Vector3, double>(
-            framework::GameEventId::CurrencyGained, level, from, paid);
+    platform::KillPoint::Reach("claim-before-credit");
+    const bool stored = framework::EncryptedPrefs::Transaction([&] {
+        game::CurrencyManager::AddCurrency(framework::CurrencyFormat::kCashType, paid);
+        platform::KillPoint::Reach("claim-credit-written");
+        StoreProgress();
     });
+    if (!stored)
+        platform::Log::Error(AddressName() + ": the store refused the claim; it stands for this run only");
+    platform::KillPoint::Reach("claim-stored");
+    framework::EventBus::TriggerEvent<framework::CurrencyToastLevel, platform::Vector3, double>(
+        framework::GameEventId::CurrencyGained, settings_.toastLevel, CoinFlySource(binder, gameObject()), paid);
     Show(closeButton, false);
     if (animator) animator->SetTrigger(trigger);
 }

@@ -7,7 +7,9 @@
 //
 // One view pays at most once: while an ad of a button is under way the other buttons do
 // nothing, and after the first payment (or the close) no button pays again, so a tap
-// during an ad or during the closing animation cannot credit a second time.
+// during an ad or during the closing animation cannot credit a second time. The credit and
+// the progress it pays for (the level pass's next level) are stored in one transaction, so
+// a restart finds both or neither.
 
 #include <string>
 
@@ -81,6 +83,8 @@ class RewardClaimView : public framework::QvViewBase {
     virtual void OnOpened() {}
     // At the close button, before anything else (the chest stops and disables).
     virtual void OnCloseTapped() {}
+    // What the claim pays for, stored in the credit's transaction (the level pass's level).
+    virtual void StoreProgress() {}
 
     framework::PrefabBinder* binder = nullptr;
     platform::ui::Button* claimButton = nullptr;

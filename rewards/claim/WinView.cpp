@@ -36,6 +36,7 @@ WinView::WinView()
 
 void WinView::BindViews() {
     RewardClaimView::BindViews();
+    nextLevel_ = LocalData::GetLevel() + 1;
     config = framework::GameConfigs::gameReward.passLevel;
     multiply = config.multiply;
 }
@@ -63,13 +64,18 @@ void WinView::OnOpened() {
     platform::Log::Info(std::string("WinView useWebAd: ") + (useWebAd ? "true" : "false"));
 }
 
+void WinView::StoreProgress() { LocalData::SetLevel(nextLevel_); }
+
 void WinView::Close() {
     if (closed()) return;
     RewardClaimView::Close();
+    // The claim stored the passed level with its credit; only a store that refused that
+    // transaction still holds the level played.
+    if (LocalData::GetLevel() < nextLevel_) LocalData::SetLevel(nextLevel_);
     // Only a scene that is running loads the next level; making one here would build
     // an empty scene without its board.
     if (auto* scene = platform::Engine::Current().FindObjectOfType<game::GameScene>())
-        scene->LoadLevel(true);
+        scene->LoadLevel(false);
     else
         platform::Log::Error("WinView: no game scene to load the next level");
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The level-pass claim of reward mode: opens when the board is empty and pays the
-// level reward times the configured multiplier (amount x 1 when closed); the next
-// level loads once the view has closed.
+// level reward times the configured multiplier (amount x 1 when closed). The passed level
+// is stored with the credit; the next level loads once the view has closed.
 
 #include "framework/config/GameRewardConfig.h"
 #include "rewards/claim/RewardClaimView.h"
@@ -28,6 +28,11 @@ class WinView : public RewardClaimView {
     sdk::TrackArgs EventArgs() const override;
     float TakeClaimMultiplier() override { return multiply; }
     void OnOpened() override;
+    void StoreProgress() override;
+
+  private:
+    // The level this view passes the player to, known from its opening.
+    int nextLevel_ = 0;
 };
 
 }  // namespace rewards

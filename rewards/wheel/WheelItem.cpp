@@ -28,13 +28,14 @@ void WheelItem::Init(const framework::WheelItemConfig& item) {
     if (valueText_) valueText_->SetText(std::to_string(config.value));
 }
 
-void WheelItem::Settle() {
+void WheelItem::Settle() { OpenClaim(config.value); }
+
+void WheelItem::OpenClaim(double prize) {
     auto* root = framework::RewardUIRoot::Instance();
     if (!root) {
         platform::Log::Error("WheelItem: no reward root to open the cash claim");
         return;
     }
-    const double prize = config.value;
     root->AddView<CollectCashView>(
         [prize](CollectCashView* view) {
             if (view) view->InitView(prize);

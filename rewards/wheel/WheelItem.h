@@ -16,6 +16,8 @@ class WheelItem : public platform::Component {
 
     void Init(const framework::WheelItemConfig& item);
     void Settle();
+    // The cash claim of a wheel prize, in the reward root.
+    static void OpenClaim(double prize);
 
   private:
     void BindViews();

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "framework/config/GameConfigs.h"
+#include "framework/data/EncryptedPrefs.h"
 #include "framework/text/AnalyticsEvents.h"
 #include "framework/text/SoundNames.h"
 #include "game/core/GameHost.h"
@@ -62,13 +63,22 @@ float WheelView::EndAngle(float z, int index, int jitter) const {
 
 void WheelView::Spin() {
     if (!wheel_ || spun_) return;
-    const int index = framework::GameConfigs::wheel.PickWheelIndex(engine().random());
-    if (index < 0 || static_cast<std::size_t>(index) >= items_.size() ||
-        static_cast<std::size_t>(index) >= angles.size()) {
+    const auto& wheel = framework::GameConfigs::wheel;
+    const auto lands = [this](int i) {
+        return i >= 0 && static_cast<std::size_t>(i) < items_.size() && static_cast<std::size_t>(i) < angles.size();
+    };
+    int index = -1;
+    // The preset counter's move and the prize it draws stand or fall together.
+    const bool stored = framework::EncryptedPrefs::Transaction([&] {
+        index = wheel.PickWheelIndex(engine().random());
+        if (lands(index)) wheel.SetDrawnPrize(wheel.wheelItemConfig[static_cast<std::size_t>(index)].value);
+    });
+    if (!lands(index)) {
         // Nothing to land on: the wheel stays still and the button stays on.
         platform::Log::Error("WheelView: no sector for wheel index " + std::to_string(index));
         return;
     }
+    if (!stored) platform::Log::Error("WheelView: the store refused the drawn prize; it stands for this run only");
     spun_ = true;
     if (spinButton_) spinButton_->SetInteractable(false);
     float z = std::fmod(wheel_->localEulerAngles().z, 360.0f);
@@ -89,6 +99,13 @@ void WheelView::Spin() {
             v->items_[static_cast<std::size_t>(index)]->Settle();
             if (v->animator_) v->animator_->SetTrigger("close");
         });
+}
+
+void WheelView::OfferDrawnPrize() {
+    const auto prize = framework::GameConfigs::wheel.GetDrawnPrize();
+    if (!prize) return;
+    platform::Log::Info("WheelView: the prize " + std::to_string(*prize) + " drawn before is offered again");
+    WheelItem::OpenClaim(*prize);
 }
 
 }  // namespace rewards

@@ -1,7 +1,8 @@
 #pragma once
 // The prize wheel that follows a withdrawal: seven values; a spin turns the wheel about
 // three full turns onto a reward chosen beforehand (the configured presets first, then
-// by weight) and opens its cash claim.
+// by weight) and opens its cash claim. The drawn prize is stored with the draw and stays
+// until its claim pays it: a run that ends before then offers it again at the next start.
 
 #include <array>
 #include <vector>
@@ -28,6 +29,8 @@ class WheelView : public framework::QvView<WheelView> {
     void RefreshView();
     void OnSpinClick();
     void Spin();
+    // The claim of a prize drawn in an earlier run and never claimed; nothing without one.
+    static void OfferDrawnPrize();
 
     // The end angle of a spin from rest angle z onto an index with a jitter.
     float EndAngle(float z, int index, int jitter) const;

@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <typeinfo>
@@ -302,13 +303,31 @@ protected:
         const double before = game::CurrencyManager::GetBalance(0);
         const double amount = bubble.amount;
         EXPECT_TRUE(OnScreen(bubble.gameObject()));
-        EXPECT_TRUE(TapObject(bubble.gameObject()));
+        // Where a web-ad bubble drifts over it, the player taps the part left uncovered.
+        const auto at = UncoveredPoint(bubble.gameObject());
+        ASSERT_TRUE(at) << "the cash bubble is covered";
+        TapScreen({at->x, static_cast<float>(app->renderer().ScreenSize().height) - at->y});
         EXPECT_TRUE(WatchTestAd());
         // The bubble pays its own amount once the ad has closed (tiles cleared under the
         // ad may pay too), and goes.
         platform::Handle<rewards::FloatBubble> taken(&bubble);
         EXPECT_TRUE(RunUntil([&] { return !taken.get() || taken->dead; }));
         EXPECT_GE(game::CurrencyManager::GetBalance(0), before + amount - 1e-9);
+    }
+    // A point of the object (screen pixels, y up) where a tap reaches it and not something
+    // drawn over it; none while it is covered everywhere.
+    std::optional<platform::Vector2> UncoveredPoint(const platform::GameObject& object) const {
+        auto* rect = platform::ui::RectTransform::Find(object);
+        if (!rect) return std::nullopt;
+        const auto c = rect->GetWorldCorners();
+        for (float fy : {0.5f, 0.25f, 0.75f, 0.1f, 0.9f})
+            for (float fx : {0.5f, 0.25f, 0.75f, 0.1f, 0.9f}) {
+                const platform::Vector2 at(c[0].x + (c[2].x - c[0].x) * fx, c[0].y + (c[2].y - c[0].y) * fy);
+                const auto hits = platform::ui::EventSystem::Of(app->engine()).RaycastAll(at);
+                const platform::GameObject* top = hits.empty() ? nullptr : hits.front().gameObject.get();
+                if (top && (top == &object || top->IsChildOf(&object))) return at;
+            }
+        return std::nullopt;
     }
     void ClaimTile(rewards::RewardClaimView& shown) {
         platform::Handle<rewards::RewardClaimView> view(&shown);

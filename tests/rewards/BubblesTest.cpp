@@ -136,6 +136,77 @@ TEST_F(BubblesTest, AFailedAdLeavesTheBubbleAndCountsTheTap) {
     EXPECT_NEAR(world.Balance(), bubble->amount, 1e-9);
 }
 
+// A network may send a video's reward after it closed the video without one (the ad
+// facade passes it on so). The late reward belongs to the showing that was tapped: it
+// pays that showing at most once and never the bubble's next showing from the pool.
+TEST_F(BubblesTest, ALateRewardPaysTheShowingItWasTappedInAndNeverTheNext) {
+    auto* view = OpenBubbles<rewards::FloatBubbleView>();
+    GameConfigs::floatBubble.max = 1;
+    Seconds(10.5);
+    ASSERT_EQ(view->alive, 1);
+    auto* bubble = Alive<rewards::FloatBubble>()[0];
+    auto* button = bubble->gameObject().GetComponent<platform::ui::Button>();
+    const double amount = bubble->amount;
+
+    world.ads.video = AdAnswer::Wait;
+    button->Press();
+    auto firstReward = world.ads.pendingDone;
+    world.ads.pendingFail();  // closed without its reward: the bubble may be tapped again
+    button->Press();
+    auto secondReward = world.ads.pendingDone;
+    auto secondFail = world.ads.pendingFail;
+    EXPECT_EQ(world.ads.videos.size(), 2u);
+
+    firstReward();  // the first video's reward, late: it pays this showing
+    EXPECT_NEAR(world.Balance(), amount, 1e-9);
+    EXPECT_TRUE(bubble->dead);
+    Seconds(31);  // the pooled bubble floats again
+    ASSERT_FALSE(bubble->dead);
+    ASSERT_TRUE(bubble->gameObject().activeSelf());
+
+    secondReward();  // the second video's reward belongs to the showing already paid
+    secondFail();
+    EXPECT_NEAR(world.Balance(), amount, 1e-9);
+    EXPECT_EQ(world.gains.size(), 1u);
+    EXPECT_FALSE(bubble->dead);
+    EXPECT_EQ(view->alive, 1);
+
+    world.ads.video = AdAnswer::Pay;  // the new showing pays its own tap
+    button->Press();
+    EXPECT_NEAR(world.Balance(), 2 * amount, 1e-9);
+}
+
+TEST_F(BubblesTest, AWebAdBubblesLateRewardOrLateOpenFailureNeverReachesItsNextShowing) {
+    world.SetSdkModules({{"h5Control",
+                          {{"floatBubble",
+                            {{"isOpen", true},
+                             {"beginLevel", 1},
+                             {"beginSeconds", 10},
+                             {"interval", 30},
+                             {"max", 1},
+                             {"dailyLimit", 9},
+                             {"rewardAmount", 0.5},
+                             {"difference", 0}}}}}});
+    auto* view = OpenBubbles<rewards::H5FloatBubbleView>();
+    Seconds(10.5);
+    ASSERT_EQ(view->alive, 1);
+    auto* bubble = Alive<rewards::H5FloatBubble>()[0];
+    world.webAds->answer = WebAdAnswer::Wait;
+    bubble->OnBubbleClick();
+    auto firstOpenFail = world.webAds->pendingOpenFail;
+    auto firstReward = world.webAds->pendingReward;
+    firstReward();
+    EXPECT_NEAR(world.Balance(), 0.5, 1e-9);
+    Seconds(31);
+    ASSERT_FALSE(bubble->dead);
+
+    firstReward();     // reported again, after the bubble came back
+    firstOpenFail();   // and a failure to open, late: no video for a paid showing
+    EXPECT_NEAR(world.Balance(), 0.5, 1e-9);
+    EXPECT_TRUE(world.ads.videos.empty());
+    EXPECT_FALSE(bubble->adUnderWay());
+}
+
 TEST_F(BubblesTest, ABubbleDriftsAcrossItsBoxAndBouncesAtItsEdges) {
     OpenBubbles<rewards::FloatBubbleView>();
     Seconds(10.5);
@@ -293,6 +364,35 @@ TEST_F(EntranceTest, AWebAdThatDoesNotOpenFallsBackToAVideoAndTheLimitHoldsTheNe
     EXPECT_NEAR(world.Balance(), 1, 1e-9);
     Seconds(60);
     EXPECT_FALSE(Shown(entrance));  // two taps today, limit 1
+}
+
+TEST_F(EntranceTest, ALateRewardPaysTheCountdownItWasTappedInAndNeverTheNext) {
+    auto* entrance = MakeEntrance(5);
+    Seconds(5.5);
+    ASSERT_TRUE(Shown(entrance));
+    const unsigned first = entrance->countdown();
+
+    // The web ad does not open and its video closes without a reward; a second tap opens a
+    // web ad that waits.
+    world.webAds->answer = WebAdAnswer::OpenFail;
+    world.ads.video = AdAnswer::Wait;
+    entrance->OnClick();
+    auto videoReward = world.ads.pendingDone;
+    world.ads.pendingFail();
+    world.webAds->answer = WebAdAnswer::Wait;
+    entrance->OnClick();
+    auto webAdReward = world.webAds->pendingReward;
+
+    videoReward();  // the first video's reward, late: it pays this showing
+    EXPECT_NEAR(world.Balance(), 1, 1e-9);
+    EXPECT_NE(entrance->countdown(), first);
+    Seconds(20.5);
+    ASSERT_TRUE(Shown(entrance));  // the next countdown's showing
+
+    webAdReward();  // belongs to the showing already paid
+    EXPECT_NEAR(world.Balance(), 1, 1e-9);
+    EXPECT_TRUE(Shown(entrance));
+    EXPECT_EQ(world.gains.size(), 1u);
 }
 
 TEST_F(EntranceTest, OutsideRewardModeTheEntranceStaysHidden) {

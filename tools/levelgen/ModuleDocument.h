@@ -22,7 +22,8 @@ public:
     static const std::vector<std::string>& ModuleNames();
 
     // {"moduleConfigs":[{"name":..,"extraJson":..},..]} from <modulesDir>/<name>.json; none
-    // with the reason when a module file is missing or not a JSON object.
+    // with the reason when a module file is missing or not a JSON object, or when a code of
+    // the currency module's exchanges has no texts in the withdraw module.
     static std::optional<nlohmann::ordered_json> Build(const std::filesystem::path& modulesDir,
                                                       const std::vector<framework::LevelEntry>& levels,
                                                       std::string* error = nullptr);
