@@ -318,11 +318,12 @@ protected:
     // drawn over it; none while it is covered everywhere.
     std::optional<platform::Vector2> UncoveredPoint(const platform::GameObject& object) const {
         auto* rect = platform::ui::RectTransform::Find(object);
-        if (!rect) return std::nullopt;
-        const auto c = rect->GetWorldCorners();
+        const auto* canvas = platform::ui::Canvas::Of(object);
+        if (!rect || !canvas) return std::nullopt;
+        const platform::Rect box = canvas->ScreenRectOf(*rect);
         for (float fy : {0.5f, 0.25f, 0.75f, 0.1f, 0.9f})
             for (float fx : {0.5f, 0.25f, 0.75f, 0.1f, 0.9f}) {
-                const platform::Vector2 at(c[0].x + (c[2].x - c[0].x) * fx, c[0].y + (c[2].y - c[0].y) * fy);
+                const platform::Vector2 at(box.xMin() + box.width * fx, box.yMin() + box.height * fy);
                 const auto hits = platform::ui::EventSystem::Of(app->engine()).RaycastAll(at);
                 const platform::GameObject* top = hits.empty() ? nullptr : hits.front().gameObject.get();
                 if (top && (top == &object || top->IsChildOf(&object))) return at;
