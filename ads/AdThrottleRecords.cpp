@@ -16,34 +16,44 @@ using sdk::QueltLog;
 
 namespace {
 
-// The rule fields a record leaves out, by their wire names.
-std::vector<std::string> MissingRules(const nlohmann::json& record) {
-    std::vector<std::string> missing;
-    auto has = [&](const char* a, const char* b, const char* c) {
-        return record.contains(a) || (record.contains(b) && record.contains(c));
-    };
-    if (!has("illegalClickRate", "illegalClickRate_MinCount", "illegalClickRate_MaxRate"))
-        missing.push_back("illegalClickRate");
-    if (!has("illegalMultiClick", "illegalMultiClick_MinShowCount", "illegalMultiClick_MaxClickCount"))
-        missing.push_back("illegalMultiClick");
-    return missing;
+// A rule a record may leave out: its wire name, the one-text form of a pair rule and
+// its two parts, and what the unit meets without it (the absent numbers read as 0).
+struct Rule {
+    const char* name;
+    const char* firstPart;
+    const char* secondPart;
+    const char* without;
+};
+constexpr Rule kRules[] = {
+    {"maxDisplay", nullptr, nullptr, "its daily cap is 0 shows: the unit is blocked at once"},
+    {"illegalClickRate", "illegalClickRate_MinCount", "illegalClickRate_MaxRate",
+     "any click rate is too high: the unit is blocked after its first show"},
+    {"illegalMultiClick", "illegalMultiClick_MinShowCount", "illegalMultiClick_MaxClickCount",
+     "no show may have clicks: the unit is blocked at once"},
+};
+
+bool Has(const nlohmann::json& record, const char* member) {
+    auto it = record.find(member);
+    return it != record.end() && !it->is_null();
 }
 
-// Warns of records that leave out rules: a missing multi-click rule has a minimum of 0
-// shows, which every unit reaches, so such a unit is blocked whenever it is not default.
+// Warns of each rule a record leaves out. The absent rule reads as 0, as the strategy
+// service means it, and blocks the unit; a record that forgot one is more likely a fault
+// than a wish to show nothing, so each is named with what it does.
 void LogRecordsWithoutRules(const std::string& value) {
     nlohmann::json document = platform::ParseJson(value);
     if (!document.is_object() || !document.contains(Ad::kConfigsMember) || !document[Ad::kConfigsMember].is_array())
         return;
     for (auto& record : document[Ad::kConfigsMember]) {
         if (!record.is_object()) continue;
-        std::vector<std::string> missing = MissingRules(record);
-        if (missing.empty()) continue;
-        std::string names;
-        for (auto& m : missing) names += (names.empty() ? "" : ", ") + m;
-        QueltLog::LogWarning("throttle record " + record.value("videoID", std::string()) + "/" +
-                             record.value("insID", std::string()) + " has no " + names +
-                             " rule; a unit without the multi-click rule is blocked unless it is default");
+        if (auto it = record.find("isDefault"); it != record.end() && it->is_boolean() && it->get<bool>()) continue;
+        const std::string unit = record.value("videoID", std::string()) + "/" + record.value("insID", std::string());
+        for (const Rule& rule : kRules) {
+            const bool given = Has(record, rule.name) ||
+                               (rule.firstPart && Has(record, rule.firstPart) && Has(record, rule.secondPart));
+            if (!given)
+                QueltLog::LogWarning("throttle record " + unit + " has no " + rule.name + " rule; " + rule.without);
+        }
     }
 }
 

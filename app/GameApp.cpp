@@ -59,8 +59,6 @@ namespace app {
 namespace {
 
 constexpr const char* kFirstScene = "Startup";
-// The player's data lives in a folder of this name (platform/services/Files.h).
-constexpr const char* kDataFolder = "tiletray";
 // What "<sprite=N>" shows in rich text: the cash icon is picture 0.
 constexpr const char* kCashIcon = "ui/cash";
 // A frame that takes longer than this (a breakpoint, a stalled window) counts as this.

@@ -35,6 +35,11 @@ namespace app {
 
 class GameApp {
 public:
+    // The player's data lives in a folder of this name (platform/services/Files.h).
+    static constexpr const char* kDataFolder = "tiletray";
+    // The file in it that one running copy of the program holds locked.
+    static constexpr const char* kInstanceLockFile = "running.lock";
+
     explicit GameApp(AppOptions options);
     ~GameApp();
     GameApp(const GameApp&) = delete;

@@ -6,6 +6,8 @@
 #include "app/GameApp.h"
 #include "platform/core/AssetDirectory.h"
 #include "platform/core/Log.h"
+#include "platform/services/Files.h"
+#include "platform/services/InstanceLock.h"
 
 int main(int argc, char** argv) {
     app::AppOptions options;
@@ -27,6 +29,17 @@ int main(int argc, char** argv) {
     }
     platform::AssetDirectory::Set(*assets);
     platform::Log::Info("assets from " + assets->string());
+
+    // One copy per data folder: a second one would share the store and the offline files
+    // with the first; it says so and leaves every file as it is.
+    platform::Files::SetDataFolderName(app::GameApp::kDataFolder);
+    const auto data = platform::Files::DataDirectory();
+    platform::InstanceLock instance(data / app::GameApp::kInstanceLockFile);
+    if (instance.outcome() == platform::InstanceLock::Outcome::HeldByOther) {
+        platform::Log::Error("tiletray: the game is already running on the data folder " + data.string() +
+                             "; this copy exits");
+        return 1;
+    }
 
     auto start = std::chrono::steady_clock::now();
     app::GameApp game(options);

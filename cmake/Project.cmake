@@ -6,6 +6,12 @@ if(TT_WERROR)
   list(APPEND TT_WARNINGS -Werror)
 endif()
 
+# The sanitizer presets build at -O1, where GCC 12 sees its own instrumentation as reads of
+# uninitialised members inside libstdc++'s headers (std::regex's states, std::function).
+# The plain and Release builds keep the warning.
+if(TT_SANITIZE OR TT_TSAN)
+  list(APPEND TT_WARNINGS -Wno-maybe-uninitialized)
+endif()
 if(TT_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)

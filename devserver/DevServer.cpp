@@ -158,6 +158,16 @@ void DevServer::Install(httplib::Server& server) {
     };
     server.Get(R"(/__devserver/.*)", control);
     server.Post(R"(/__devserver/.*)", control);
+    // The HTTP library refuses a POST that announces no body at all (no Content-Length,
+    // not chunked), as `curl -X POST` sends one. A control call needs none (a reset without
+    // a body resets everything), so such a call is answered here, before any body is read.
+    server.set_pre_routing_handler([this](const httplib::Request& req, httplib::Response& res) {
+        const bool bodiless = !req.has_header("Content-Length") && !req.has_header("Transfer-Encoding");
+        if (req.method != "POST" || !bodiless || req.path.rfind(kControlPrefix, 0) != 0)
+            return httplib::Server::HandlerResponse::Unhandled;
+        Control(req, res);
+        return httplib::Server::HandlerResponse::Handled;
+    });
     server.Get(R"(/.*)", serve);
     server.Post(R"(/.*)", serve);
 }

@@ -37,6 +37,17 @@ bool ThreadedAdUnit::TakeClose() {
     return true;
 }
 
+void ThreadedAdUnit::OweClose() {
+    closeOwed = true;
+    showRequest_ = request_;
+}
+
+bool ThreadedAdUnit::TakesNoticeOf(std::uint64_t request, bool showOutcome) const {
+    if (request == kNewestRequest || request == request_ || (showOutcome && request == showRequest_)) return true;
+    QueltLog::Log(networkName_ + " " + adFormat + " " + adInfo.adUnitId + ": a notice of a replaced request is ignored");
+    return false;
+}
+
 void ThreadedAdUnit::Request(bool interstitialLoading) {
     NewRequestCode();
     ADEventTracker::OnRequest(adFormat, requestCode, adScene, networkName_);

@@ -5,9 +5,13 @@
 // caller's callbacks are only ever touched on the main thread; the retry waits then begin
 // on the main thread too. A subclass supplies the network's SDK calls.
 
+#include <cstdint>
+#include <memory>
 #include <string>
+#include <utility>
 
 #include "ads/core/AdUnit.h"
+#include "sdk/core/MainThreadDispatcher.h"
 
 namespace ads {
 
@@ -57,12 +61,41 @@ protected:
     // app while the ad shows closes it; the other is logged and changes nothing. False
     // when no show is open.
     bool TakeClose();
+    // A show of the newest request's ad has started: it owes its close.
+    void OweClose();
+
+    // Requests are numbered on the main thread, and each request's notices carry its
+    // number: a notice is handled while its request is the newest, and a show's outcome
+    // (its reward, its close) also while no later show has started. Anything else of a
+    // replaced request (say, the close of show N arriving after show N+1 began) is
+    // logged and dropped.
+    static constexpr std::uint64_t kNewestRequest = 0;  // a notice that stands for the newest
+    std::uint64_t NewRequest() { return ++request_; }
+    std::uint64_t newestRequest() const { return request_; }
+    // Hands a notice from any thread to the main thread, where it runs on the unit when
+    // its request still counts (above).
+    template <class Unit, class Handling>
+    static void PostNotice(std::weak_ptr<AdUnit> weak, std::uint64_t request, bool showOutcome, Handling handling) {
+        sdk::MainThreadDispatcher::Enqueue([weak = std::move(weak), request, showOutcome,
+                                            handling = std::move(handling)]() mutable {
+            auto self = weak.lock();
+            if (!self) return;
+            auto& unit = static_cast<Unit&>(*self);
+            if (unit.TakesNoticeOf(request, showOutcome)) handling(unit);
+        });
+    }
 
     const std::string networkName_;
     const std::string revenueFormatLabel_;
     bool isLoading = false;
     bool isShowing = false;
     bool closeOwed = false;  // a show started and has not closed or failed
+
+private:
+    bool TakesNoticeOf(std::uint64_t request, bool showOutcome) const;
+
+    std::uint64_t request_ = 0;      // the newest request
+    std::uint64_t showRequest_ = 0;  // the request whose ad the last started show showed
 };
 
 }  // namespace ads

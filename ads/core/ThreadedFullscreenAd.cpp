@@ -50,7 +50,7 @@ void ThreadedFullscreenAd<Interface>::Show(const std::string& sceneType, ADDeleg
         return;
     StartShow(sceneType, nullptr, std::move(didFail), std::move(didHide));
     SdkShow();
-    closeOwed = true;
+    OweClose();
     ADEventTracker::OnTriggeredSuccess(adFormat, requestCode, adScene);
     if (AdPlatform::IsAndroid()) leftApp = true;
 }

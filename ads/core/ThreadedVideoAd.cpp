@@ -47,7 +47,7 @@ void ThreadedVideoAd::Show(const std::string& sceneType, ADDelegate::DidReward d
     // would otherwise pay this one at once and then fail it at its close.
     rewarded = dismissed = false;
     SdkShow();
-    closeOwed = true;
+    OweClose();
     if (AdPlatform::IsAndroid()) leftApp = true;
 }
 

@@ -8,7 +8,7 @@ namespace ads {
 
 NetMarvelJavaAdWrapper::NetMarvelJavaAdWrapper(const char* javaClass, const std::string& placementId,
                                                std::weak_ptr<AdInteractionListener> listener)
-    : placementId_(placementId) {
+    : placementId_(placementId), listener_(listener) {
     if (!AdPlatform::IsAndroid()) {
         sdk::QueltLog::Log(std::string("NetMarvel adapter ") + javaClass + " exists only on Android");
         return;
@@ -22,8 +22,12 @@ NetMarvelJavaAdWrapper::NetMarvelJavaAdWrapper(const char* javaClass, const std:
 }
 
 void NetMarvelJavaAdWrapper::Load() {
-    if (androidJavaObject) androidJavaObject->load();
-    else sdk::QueltLog::Log("NetMarvel load of " + placementId_ + " skipped: no Java adapter");
+    if (androidJavaObject) {
+        androidJavaObject->load();
+        return;
+    }
+    sdk::QueltLog::LogWarning("NetMarvel load of " + placementId_ + " failed: no Java adapter");
+    if (auto listener = listener_.lock()) listener->OnAdLoadFailed(kNoJavaAdapterCode, kNoJavaAdapterMessage);
 }
 
 void NetMarvelJavaAdWrapper::Show() {

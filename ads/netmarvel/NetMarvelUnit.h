@@ -2,9 +2,9 @@
 // The NetMarvel side of an adapter: a new bridge wrapper for every request (the unit id is
 // the placement), with a listener of that request's own. Listener calls come on a Java
 // thread and are handed to the main-thread dispatcher at once; there, the notices of a
-// wrapper that a newer request replaced are ignored, so an old load cannot mark the unit
-// loaded while its current wrapper has no ad. A request the Java side refuses with an
-// exception counts as a failed load and is retried as one.
+// wrapper that a newer request replaced are dropped (ThreadedAdUnit::PostNotice), so an
+// old load cannot mark the unit loaded while its current wrapper has no ad. A request the
+// Java side refuses with an exception counts as a failed load and is retried as one.
 
 #include <cstdint>
 #include <exception>
@@ -42,12 +42,15 @@ public:
 protected:
     template <class... Args>
     explicit NetMarvelUnit(Args&&... args)
-        : Base(std::forward<Args>(args)...), own_([this](Handling h) { Post(this->weak_from_this(), kNewest, std::move(h)); }) {}
+        : Base(std::forward<Args>(args)...), own_([this](bool outcome, Handling h) {
+              Post(this->weak_from_this(), Base::kNewestRequest, outcome, std::move(h));
+          }) {}
 
     void SdkLoad() override {
-        const std::uint64_t request = ++request_;
+        const std::uint64_t request = this->NewRequest();
         std::weak_ptr<AdUnit> weak = this->weak_from_this();
-        listener_ = std::make_shared<Listener>([weak, request](Handling h) { Post(weak, request, std::move(h)); });
+        listener_ = std::make_shared<Listener>(
+            [weak, request](bool outcome, Handling h) { Post(weak, request, outcome, std::move(h)); });
         nmAd.reset();
         try {
             nmAd = std::make_shared<Wrapper>(this->adInfo.adUnitId, std::weak_ptr<AdInteractionListener>(listener_));
@@ -65,52 +68,43 @@ protected:
 
 private:
     using Handling = std::function<void(NetMarvelUnit&)>;
-    static constexpr std::uint64_t kNewest = 0;
+    // Posts a handling; `outcome` marks a show's reward or close.
+    using Poster = std::function<void(bool outcome, Handling)>;
 
     // Hands each listener call to the main thread as a handling of the adapter.
     class Listener : public AdInteractionListener {
     public:
-        explicit Listener(std::function<void(Handling)> post) : post_(std::move(post)) {}
+        explicit Listener(Poster post) : post_(std::move(post)) {}
         void OnAdLoaded(double price) override {
-            post_([price](NetMarvelUnit& a) { a.HandleAdLoaded(price / 1000.0); });
+            post_(false, [price](NetMarvelUnit& a) { a.HandleAdLoaded(price / 1000.0); });
         }
         void OnAdLoadFailed(int code, const std::string& msg) override {
-            post_([code, msg](NetMarvelUnit& a) { a.HandleAdLoadFailed(code, msg); });
+            post_(false, [code, msg](NetMarvelUnit& a) { a.HandleAdLoadFailed(code, msg); });
         }
         void OnAdShow() override {
-            post_([](NetMarvelUnit& a) { a.HandleAdDisplayed(); });
+            post_(false, [](NetMarvelUnit& a) { a.HandleAdDisplayed(); });
         }
         void OnAdShowFailed(int code, const std::string& msg) override {
-            post_([code, msg](NetMarvelUnit& a) { a.HandleAdDisplayFailed(code, msg); });
+            post_(false, [code, msg](NetMarvelUnit& a) { a.HandleAdDisplayFailed(code, msg); });
         }
         void OnAdClicked() override {
-            post_([](NetMarvelUnit& a) { a.HandleAdClicked(); });
+            post_(false, [](NetMarvelUnit& a) { a.HandleAdClicked(); });
         }
         void OnAdClosed() override {
-            post_([](NetMarvelUnit& a) { a.HandleAdHidden(); });
+            post_(true, [](NetMarvelUnit& a) { a.HandleAdHidden(); });
         }
         void OnReward() override {
             if constexpr (std::is_base_of_v<ThreadedVideoAd, Base>)
-                post_([](NetMarvelUnit& a) { a.HandleUserEarnedReward(); });
+                post_(true, [](NetMarvelUnit& a) { a.HandleUserEarnedReward(); });
         }
 
     private:
-        std::function<void(Handling)> post_;
+        Poster post_;
     };
 
     // On the Java thread nothing is touched but the dispatcher.
-    static void Post(std::weak_ptr<AdUnit> weak, std::uint64_t request, Handling handling) {
-        sdk::MainThreadDispatcher::Enqueue([weak = std::move(weak), request, handling = std::move(handling)] {
-            auto self = weak.lock();
-            if (!self) return;
-            auto& unit = static_cast<NetMarvelUnit&>(*self);
-            if (request != kNewest && request != unit.request_) {
-                sdk::QueltLog::Log(std::string(kNetworkName) + " " + unit.adFormat + " " + unit.adInfo.adUnitId +
-                                   ": a notice of a replaced request is ignored");
-                return;
-            }
-            handling(unit);
-        });
+    static void Post(std::weak_ptr<AdUnit> weak, std::uint64_t request, bool outcome, Handling handling) {
+        Base::template PostNotice<NetMarvelUnit>(std::move(weak), request, outcome, std::move(handling));
     }
 
     void Refused(const std::string& reason) {
@@ -121,7 +115,6 @@ private:
 
     Listener own_;
     std::shared_ptr<Listener> listener_;  // the newest request's; its wrapper holds it weakly
-    std::uint64_t request_ = 0;           // the newest request, on the main thread
     std::shared_ptr<Wrapper> nmAd;
 };
 

@@ -1,5 +1,6 @@
 #include "framework/data/EncryptedPrefs.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <set>
 
@@ -12,16 +13,40 @@ namespace {
 
 platform::KeyValueStore* gStore = nullptr;
 
+const char* TypeName(char tag) {
+    switch (tag) {
+        case EncryptedPrefs::kTagFloat: return "float";
+        case EncryptedPrefs::kTagInt: return "int";
+        case EncryptedPrefs::kTagString: return "string";
+        case EncryptedPrefs::kTagBool: return "bool";
+        default: return "unknown";
+    }
+}
+
 // Entries found present but unreadable in this run. An unreadable entry is never treated
 // as absent: it is logged once, and before the first write over it its raw stored value
 // is set aside under "<key>_unreadable", so nothing the player had is lost for good.
 struct Unreadable {
+    std::uint64_t store = 0;        // the store (by its serial) all this was found in
     std::set<std::string> logged;   // logged once per key per run
     std::set<std::string> pending;  // to set aside before the next write
     std::set<std::string> checked;  // stored value looked at before a first write
+    // While a transaction is open, what its writes did to the sets above: if it rolls
+    // back, its copies go with it, so those entries are unreadable again and looked at anew.
+    int transactionDepth = 0;
+    std::set<std::string> setAside;
+    std::set<std::string> firstChecked;
 };
-Unreadable& TheUnreadable() {
+Unreadable& State() {
     static Unreadable unreadable;
+    return unreadable;
+}
+// What was found unreadable belongs to the store it was found in: a store opened anew (a
+// later run, another test's) starts with nothing found.
+Unreadable& TheUnreadable() {
+    Unreadable& unreadable = State();
+    const std::uint64_t serial = EncryptedPrefs::Store().Serial();
+    if (unreadable.store != serial) unreadable = Unreadable{serial};
     return unreadable;
 }
 
@@ -31,10 +56,25 @@ std::string StoredKeyOf(std::string_view key, bool plain) {
 }
 std::string Marked(std::string_view key, bool plain) { return (plain ? "plain:" : "enc:") + std::string(key); }
 
+// What a stored key holds as text: nothing (or an empty text), its text, or a row that is
+// there but holds no sound text (damaged, or of another kind), with its bytes as they stand.
+struct StoredText {
+    enum State { Absent, Text, Unsound } state;
+    std::string bytes;
+};
+StoredText Look(const std::string& stored) {
+    auto& store = EncryptedPrefs::Store();
+    std::string text = store.GetString(stored, "");
+    if (!text.empty()) return {StoredText::Text, std::move(text)};
+    auto raw = store.RawValue(stored);
+    if (!raw || raw->empty()) return {StoredText::Absent, {}};
+    return {StoredText::Unsound, std::move(*raw)};
+}
+
 // The raw value goes aside byte for byte, so an entry that decrypts still reads back
 // through the same getter under its new name. A copy from an earlier run is never
-// overwritten: the next free numbered name is taken.
-void SetAside(std::string_view key, bool plain, const std::string& raw) {
+// overwritten: the next free numbered name is taken. False when the store refused it.
+bool SetAside(std::string_view key, bool plain, const std::string& raw) {
     auto& store = EncryptedPrefs::Store();
     std::string aside = std::string(key) + EncryptedPrefs::kUnreadableSuffix;
     for (int n = 2; n <= EncryptedPrefs::kMaxAsideCopies; ++n) {
@@ -42,16 +82,19 @@ void SetAside(std::string_view key, bool plain, const std::string& raw) {
         if (!store.HasKey(stored) || store.GetString(stored, "") == raw) break;
         aside = std::string(key) + EncryptedPrefs::kUnreadableSuffix + "_" + std::to_string(n);
     }
-    store.SetString(StoredKeyOf(aside, plain), raw);
+    if (!store.SetString(StoredKeyOf(aside, plain), raw)) return false;
     platform::Log::Warning("EncryptedPrefs: the unreadable value of \"" + std::string(key) + "\" is kept under \"" +
                            aside + "\" before it is replaced");
+    return true;
 }
 
-// Whether a raw encrypted entry decodes as the type of its tag.
-bool Decodes(std::string_view raw) {
+// Whether a raw encrypted entry reads back as the type of the tag: the tag it carries
+// and a value that decodes as that type.
+bool ReadsAs(std::string_view raw, char tag) {
     if (raw.empty()) return true;
+    if (raw[0] != tag) return false;
     const std::string_view enciphered = raw.substr(1);
-    switch (raw[0]) {
+    switch (tag) {
         case EncryptedPrefs::kTagFloat: return ValueCipher::DecryptFloat(enciphered).has_value();
         case EncryptedPrefs::kTagInt: return ValueCipher::DecryptInt(enciphered).has_value();
         case EncryptedPrefs::kTagString: return ValueCipher::Decrypt(enciphered).has_value();
@@ -70,40 +113,52 @@ void Note(std::string_view key, bool plain, std::string_view why) {
                          std::string(key) + EncryptedPrefs::kUnreadableSuffix + "\" before it is next written");
 }
 
-// Runs before every write of a key: an encrypted entry not looked at yet in this run is
-// checked first (a write may come without a read), and an unreadable one is set aside.
-void BeforeWrite(std::string_view key, bool plain) {
+constexpr const char* kUnsoundRow = "its stored row is damaged or holds no text";
+
+// Runs before every write of a key: an entry not looked at yet in this run is checked
+// first (a write may come without a read), as what the writer's type reads (tag 0 for a
+// plain writer, which only needs sound text), and an unreadable one is set aside. False
+// when its copy could not be stored: then the write must not replace it.
+bool BeforeWrite(std::string_view key, bool plain, char tag) {
     auto& u = TheUnreadable();
     const std::string marked = Marked(key, plain);
     const std::string stored = StoredKeyOf(key, plain);
-    if (!plain && u.checked.insert(marked).second && !u.pending.count(marked)) {
-        const std::string raw = EncryptedPrefs::Store().GetString(stored, "");
-        if (!Decodes(raw)) Note(key, plain, "it does not decode");
+    if (u.checked.insert(marked).second) {
+        if (u.transactionDepth > 0) u.firstChecked.insert(marked);
+        if (!u.pending.count(marked)) {
+            const StoredText entry = Look(stored);
+            if (entry.state == StoredText::Unsound)
+                Note(key, plain, kUnsoundRow);
+            else if (!plain && !ReadsAs(entry.bytes, tag))
+                Note(key, plain, std::string("it does not read as the ") + TypeName(tag) + " written over it");
+        }
     }
-    if (u.pending.erase(marked) == 0) return;
-    const std::string raw = EncryptedPrefs::Store().GetString(stored, "");
-    if (!raw.empty()) SetAside(key, plain, raw);
-}
-
-const char* TypeName(char tag) {
-    switch (tag) {
-        case EncryptedPrefs::kTagFloat: return "float";
-        case EncryptedPrefs::kTagInt: return "int";
-        case EncryptedPrefs::kTagString: return "string";
-        case EncryptedPrefs::kTagBool: return "bool";
-        default: return "unknown";
+    if (!u.pending.count(marked)) return true;
+    const StoredText entry = Look(stored);
+    if (entry.state != StoredText::Absent && !SetAside(key, plain, entry.bytes)) {
+        platform::Log::Error("EncryptedPrefs: \"" + std::string(key) +
+                             "\" is not written: its unreadable value could not be kept aside");
+        return false;
     }
+    u.pending.erase(marked);
+    if (u.transactionDepth > 0) u.setAside.insert(marked);
+    return true;
 }
 
 void Put(std::string_view key, char tag, const std::string& enciphered) {
-    BeforeWrite(key, false);
+    if (!BeforeWrite(key, false, tag)) return;
     EncryptedPrefs::Store().SetString(EncryptedPrefs::StoredKey(key), std::string(1, tag) + enciphered);
 }
 
 // The enciphered part of the entry when it is there and carries the expected tag.
 std::optional<std::string> Fetch(std::string_view key, char tag) {
-    std::string text = EncryptedPrefs::Store().GetString(EncryptedPrefs::StoredKey(key), "");
-    if (text.empty()) return std::nullopt;
+    const StoredText entry = Look(EncryptedPrefs::StoredKey(key));
+    if (entry.state == StoredText::Absent) return std::nullopt;
+    if (entry.state == StoredText::Unsound) {
+        Note(key, false, kUnsoundRow);
+        return std::nullopt;
+    }
+    const std::string& text = entry.bytes;
     if (text[0] != tag) {
         Note(key, false, std::string("it holds a ") + TypeName(text[0]) + " entry, not a " + TypeName(tag));
         return std::nullopt;
@@ -128,9 +183,32 @@ T Read(std::string_view key, char tag, T defaultValue, Decode decode) {
 platform::KeyValueStore& EncryptedPrefs::Store() { return gStore ? *gStore : platform::KeyValueStore::Default(); }
 void EncryptedPrefs::UseStore(platform::KeyValueStore* store) {
     gStore = store;
-    TheUnreadable() = {};  // what was found unreadable belongs to the store it was found in
+    State() = {};
 }
-bool EncryptedPrefs::Transaction(const std::function<void()>& writes) { return Store().Transaction(writes); }
+
+bool EncryptedPrefs::Transaction(const std::function<void()>& writes) {
+    // Only the outermost transaction decides; a nested one is part of it.
+    auto end = [](bool stood) {
+        auto& u = TheUnreadable();
+        if (--u.transactionDepth > 0) return;
+        if (!stood) {
+            u.pending.insert(u.setAside.begin(), u.setAside.end());
+            for (const auto& key : u.firstChecked) u.checked.erase(key);
+        }
+        u.setAside.clear();
+        u.firstChecked.clear();
+    };
+    ++TheUnreadable().transactionDepth;
+    bool stood = false;
+    try {
+        stood = Store().Transaction(writes);
+    } catch (...) {
+        end(false);
+        throw;
+    }
+    end(stood);
+    return stood;
+}
 
 std::string EncryptedPrefs::StoredKey(std::string_view key) {
     return std::string(kKeyPrefix) + ValueCipher::Encrypt(key);
@@ -174,10 +252,17 @@ bool EncryptedPrefs::GetPlainBool(std::string_view key, bool defaultValue) {
 }
 
 void EncryptedPrefs::SetPlainString(std::string_view key, std::string_view value) {
-    BeforeWrite(key, true);
+    if (!BeforeWrite(key, true, '\0')) return;
     Store().SetString(key, value);
 }
-std::string EncryptedPrefs::GetPlainString(std::string_view key) { return Store().GetString(key, ""); }
+std::string EncryptedPrefs::GetPlainString(std::string_view key) {
+    StoredText entry = Look(std::string(key));
+    if (entry.state == StoredText::Unsound) {
+        NotePlainUnreadable(key, kUnsoundRow);
+        return {};
+    }
+    return std::move(entry.bytes);
+}
 
 std::string EncryptedPrefs::TimeSpanText(Ticks span) {
     std::int64_t ticks = span.count();

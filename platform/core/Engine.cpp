@@ -452,6 +452,9 @@ void Engine::ProcessDestroys() {
 
 void Engine::Quit() {
     if (quitting_) return;
+    // A phone app always goes out of sight before it is ended: what saves on a pause (the
+    // session's end, the offline statistics) saves on a quit too.
+    SetPaused(true);
     quitting_ = true;
     ForEachComponent([](Component* c) { c->OnApplicationQuit(); });
     playing_ = false;

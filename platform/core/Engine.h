@@ -121,7 +121,7 @@ public:
     // --- application
     bool isPlaying() const { return playing_; }
     bool isQuitting() const { return quitting_; }
-    // Sends OnApplicationQuit, then ends Run.
+    // Pauses (once, unless paused already), sends OnApplicationQuit, then ends Run.
     void Quit();
     // The app out of the player's sight (or back): every component hears of a change
     // once (OnApplicationPause), and while paused scaled time stands still. Real time,

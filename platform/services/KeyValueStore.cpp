@@ -2,8 +2,11 @@
 
 #include <sqlite3.h>
 
+#include <atomic>
+#include <chrono>
 #include <cmath>
 #include <limits>
+#include <thread>
 
 #include "platform/core/Log.h"
 #include "platform/services/Files.h"
@@ -34,35 +37,71 @@ constexpr const char* kSchema =
     " kind INTEGER NOT NULL,"
     " value)";
 
-sqlite3* OpenDatabase(const std::filesystem::path& file, std::string& error) {
+// How an open failed: the file is not a sound store (its header or pages), the store was
+// busy for another connection (another copy of the program creating or opening it), or
+// something else (no room, no access) that setting the file aside would not mend.
+enum class OpenFailure { None, Damaged, Busy, Other };
+
+OpenFailure Classify(int rc) {
+    switch (rc & 0xff) {
+        case SQLITE_OK: return OpenFailure::None;
+        case SQLITE_NOTADB:
+        case SQLITE_CORRUPT: return OpenFailure::Damaged;
+        // An I/O error while another connection creates the file or recovers its log
+        // passes once that connection is done.
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+        case SQLITE_IOERR:
+        case SQLITE_PROTOCOL: return OpenFailure::Busy;
+        default: return OpenFailure::Other;
+    }
+}
+
+sqlite3* OpenDatabase(const std::filesystem::path& file, std::string& error, OpenFailure& failure) {
     sqlite3* db = nullptr;
-    int rc = sqlite3_open_v2(file.c_str(), &db,
-                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX, nullptr);
-    if (rc != SQLITE_OK) {
+    auto fail = [&](int rc) -> sqlite3* {
+        rc = db ? sqlite3_extended_errcode(db) : rc;
         error = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+        failure = Classify(rc);
+        if (failure == OpenFailure::None) failure = OpenFailure::Other;
         sqlite3_close(db);
         return nullptr;
-    }
-    sqlite3_busy_timeout(db, 2000);
+    };
+    int rc = sqlite3_open_v2(file.c_str(), &db,
+                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX, nullptr);
+    if (rc != SQLITE_OK) return fail(rc);
+    sqlite3_extended_result_codes(db, 1);
+    sqlite3_busy_timeout(db, KeyValueStore::kBusyWaitMs);
     // WAL keeps readers off the writer's path; a WAL commit survives a killed process,
     // and FULL also flushes each commit to disk.
     const char* setup[] = {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=FULL", kSchema};
     for (const char* sql : setup) {
-        char* message = nullptr;
-        if (sqlite3_exec(db, sql, nullptr, nullptr, &message) != SQLITE_OK) {
-            error = message ? message : "setup failed";
-            sqlite3_free(message);
-            sqlite3_close(db);
-            return nullptr;
-        }
+        rc = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+        if (rc != SQLITE_OK) return fail(rc);
     }
     // A file that opens but whose pages are damaged shows up here.
     Statement check(db, "SELECT count(*) FROM entries");
-    if (!check || sqlite3_step(check.get()) != SQLITE_ROW) {
-        error = sqlite3_errmsg(db);
-        return (sqlite3_close(db), nullptr);
-    }
+    if (!check) return fail(sqlite3_errcode(db));
+    rc = sqlite3_step(check.get());
+    if (rc != SQLITE_ROW) return fail(rc);
+    failure = OpenFailure::None;
     return db;
+}
+
+// The first free name "<file>.damaged", "<file>.damaged.2", ...: a store set aside never
+// replaces one set aside before it (nor its -wal and -shm).
+std::filesystem::path AsideName(const std::filesystem::path& file) {
+    for (int n = 1;; ++n) {
+        std::filesystem::path aside = file;
+        aside += n == 1 ? std::string(".damaged") : ".damaged." + std::to_string(n);
+        bool taken = false;
+        for (const char* suffix : {"", "-wal", "-shm"}) {
+            std::filesystem::path side = aside;
+            side += suffix;
+            taken = taken || Files::Exists(side);
+        }
+        if (!taken) return aside;
+    }
 }
 
 }  // namespace
@@ -71,12 +110,18 @@ std::unique_ptr<KeyValueStore> KeyValueStore::Open(const std::filesystem::path& 
     std::error_code ec;
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
     std::string error;
-    sqlite3* db = OpenDatabase(file, error);
-    if (!db && Files::Exists(file)) {
-        Log::Error("KeyValueStore: " + file.string() + " is not a readable store (" + error +
-                   "); keeping it aside and starting a new one");
-        std::filesystem::path aside = file;
-        aside += ".damaged";
+    OpenFailure failure = OpenFailure::None;
+    sqlite3* db = OpenDatabase(file, error, failure);
+    // A store another connection holds is waited for, never taken for a damaged one.
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::milliseconds(kOpenWaitMs);
+    while (!db && failure == OpenFailure::Busy && std::chrono::steady_clock::now() < giveUp) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        db = OpenDatabase(file, error, failure);
+    }
+    if (!db && failure == OpenFailure::Damaged && Files::Exists(file)) {
+        const std::filesystem::path aside = AsideName(file);
+        Log::Error("KeyValueStore: " + file.string() + " is not a readable store (" + error + "); keeping it aside as " +
+                   aside.filename().string() + " and starting a new one");
         std::filesystem::rename(file, aside, ec);
         for (const char* suffix : {"-wal", "-shm"}) {
             std::filesystem::path side = file;
@@ -85,7 +130,7 @@ std::unique_ptr<KeyValueStore> KeyValueStore::Open(const std::filesystem::path& 
             sideAside += suffix;
             std::filesystem::rename(side, sideAside, ec);
         }
-        db = OpenDatabase(file, error);
+        db = OpenDatabase(file, error, failure);
     }
     if (!db) {
         Log::Error("KeyValueStore: cannot open " + file.string() + ": " + error);
@@ -122,7 +167,10 @@ void KeyValueStore::CloseDefault() {
     DefaultStore().reset();
 }
 
-KeyValueStore::KeyValueStore(sqlite3* db, std::filesystem::path file) : db_(db), file_(std::move(file)) {}
+KeyValueStore::KeyValueStore(sqlite3* db, std::filesystem::path file) : db_(db), file_(std::move(file)) {
+    static std::atomic<std::uint64_t> opened{0};
+    serial_ = ++opened;
+}
 
 KeyValueStore::~KeyValueStore() { sqlite3_close(db_); }
 
@@ -172,15 +220,34 @@ std::optional<KeyValueStore::Row> KeyValueStore::Fetch(std::string_view key) {
         auto* text = reinterpret_cast<const char*>(sqlite3_column_blob(stmt.get(), 1));
         row.text.assign(text ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(stmt.get(), 1)));
     }
-    // A row whose stored value does not have the type its kind says is treated as foreign.
+    // A row whose stored value does not have the type its kind says (one flipped bit of a
+    // record header turns text into a blob of the same bytes) is damaged: it reads as the
+    // default, and RawValue still gives its bytes for keeping aside.
     bool consistent = (row.kind == Kind::Int && type == SQLITE_INTEGER) ||
                       (row.kind == Kind::Float && (type == SQLITE_FLOAT || type == SQLITE_INTEGER)) ||
                       (row.kind == Kind::String && type == SQLITE_TEXT);
     if (!consistent) {
-        Log::Error("KeyValueStore: the entry \"" + std::string(key) + "\" is damaged; ignoring it");
-        return std::nullopt;
+        row.damaged = true;
+        if (damagedLogged_.insert(std::string(key)).second)
+            Log::Error("KeyValueStore: the entry \"" + std::string(key) +
+                       "\" is damaged (its value is not of the type of its kind); it reads as the default");
     }
     return row;
+}
+
+std::optional<std::string> KeyValueStore::RawValue(std::string_view key) {
+    std::lock_guard lock(mutex_);
+    Statement stmt(db_, "SELECT value FROM entries WHERE key = ?1");
+    if (!stmt) return (LogFailure("prepare read"), std::nullopt);
+    stmt.BindText(1, key);
+    int rc = sqlite3_step(stmt.get());
+    if (rc != SQLITE_ROW) {
+        if (rc != SQLITE_DONE) LogFailure("read");
+        return std::nullopt;
+    }
+    const bool blob = sqlite3_column_type(stmt.get(), 0) == SQLITE_BLOB;
+    auto* bytes = blob ? sqlite3_column_blob(stmt.get(), 0) : static_cast<const void*>(sqlite3_column_text(stmt.get(), 0));
+    return std::string(bytes ? static_cast<const char*>(bytes) : "", static_cast<std::size_t>(sqlite3_column_bytes(stmt.get(), 0)));
 }
 
 bool KeyValueStore::SetInt(std::string_view key, int value) {
@@ -203,7 +270,7 @@ bool KeyValueStore::SetString(std::string_view key, std::string_view value) {
 
 int KeyValueStore::GetInt(std::string_view key, int defaultValue) {
     auto row = Fetch(key);
-    if (!row || row->kind != Kind::Int) return defaultValue;
+    if (!row || row->damaged || row->kind != Kind::Int) return defaultValue;
     if (row->integer < std::numeric_limits<int>::min() || row->integer > std::numeric_limits<int>::max())
         return defaultValue;
     return static_cast<int>(row->integer);
@@ -211,13 +278,13 @@ int KeyValueStore::GetInt(std::string_view key, int defaultValue) {
 
 float KeyValueStore::GetFloat(std::string_view key, float defaultValue) {
     auto row = Fetch(key);
-    if (!row || row->kind != Kind::Float) return defaultValue;
+    if (!row || row->damaged || row->kind != Kind::Float) return defaultValue;
     return static_cast<float>(row->real);
 }
 
 std::string KeyValueStore::GetString(std::string_view key, std::string_view defaultValue) {
     auto row = Fetch(key);
-    if (!row || row->kind != Kind::String) return std::string(defaultValue);
+    if (!row || row->damaged || row->kind != Kind::String) return std::string(defaultValue);
     return row->text;
 }
 

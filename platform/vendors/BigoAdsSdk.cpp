@@ -1,5 +1,6 @@
 #include "platform/vendors/BigoAdsSdk.h"
 
+#include <map>
 #include <mutex>
 #include <vector>
 
@@ -42,6 +43,13 @@ struct DesktopBigoAdsSdk::Shared {
     bool started = false;
     bool debug = false;
     std::vector<std::function<void()>> initHandlers;
+    std::map<std::string, int> loadsBySlot;
+
+    // The bid of the slot's next load.
+    double NextBid(const std::string& slot) {
+        std::lock_guard lock(mutex);
+        return ++loadsBySlot[slot] % 2 == 1 ? DesktopBigoAdsSdk::kTestBidPrice : DesktopBigoAdsSdk::kLowTestBidPrice;
+    }
 
     // After the wait (engine time, begun on the main thread), runs the notice on the SDK's thread.
     static void After(const std::shared_ptr<Shared>& shared, double seconds, std::function<void()> notice) {
@@ -86,13 +94,15 @@ public:
             });
             return;
         }
-        DesktopBigoAdsSdk::Shared::After(shared, DesktopBigoAdsSdk::kLoadSeconds, [self, generation] {
+        const double bid = shared->NextBid(slot_);
+        DesktopBigoAdsSdk::Shared::After(shared, DesktopBigoAdsSdk::kLoadSeconds, [self, generation, bid] {
             auto ad = self.lock();
             if (!ad) return;
             {
                 std::lock_guard lock(ad->mutex_);
                 if (ad->generation_ != generation) return;  // destroyed or reloaded meanwhile
                 ad->loaded_ = true;
+                ad->bid_ = bid;
             }
             ad->Raise(&BigoAdCallbacks::OnLoad);
         });
@@ -148,7 +158,7 @@ public:
     std::optional<BigoBid> GetBid() override {
         std::lock_guard lock(mutex_);
         if (!loaded_) return std::nullopt;
-        return BigoBid{DesktopBigoAdsSdk::kTestBidPrice};
+        return BigoBid{bid_};
     }
 
 private:
@@ -168,6 +178,7 @@ private:
     std::mutex mutex_;
     BigoAdCallbacks callbacks_;
     bool loaded_ = false;
+    double bid_ = 0;
     int generation_ = 0;
 };
 

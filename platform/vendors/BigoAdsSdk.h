@@ -71,14 +71,16 @@ public:
 // The SDK's test mode on a development machine: once started, every slot fills with a
 // test ad and a bid after a short load; a shown ad runs its time through the test-ad
 // presenter, then (rewarded, watched to the end) grants its reward and closes. Every
-// notice comes from the SDK's own thread.
+// notice comes from the SDK's own thread. Bids move as real ones do: a slot's loads are
+// bid kTestBidPrice and kLowTestBidPrice in turn, first the higher.
 class DesktopBigoAdsSdk : public BigoAdsSdk {
 public:
     static constexpr double kStartSeconds = 0.3;
     static constexpr double kLoadSeconds = 0.6;
     static constexpr double kRewardedSeconds = 5.0;
     static constexpr double kFullscreenSeconds = 3.0;
-    static constexpr double kTestBidPrice = 2.5;  // per thousand
+    static constexpr double kTestBidPrice = 2.5;     // per thousand
+    static constexpr double kLowTestBidPrice = 1.5;  // per thousand
 
     DesktopBigoAdsSdk();
     ~DesktopBigoAdsSdk() override;

@@ -101,6 +101,8 @@ struct DesktopMaxSdk::Unit {
     bool loading = false;
     bool ready = false;
     bool showing = false;
+    int loads = 0;
+    double revenue = 0;  // of the loaded ad
 };
 
 double DesktopMaxSdk::TestRevenue(MaxAdFormat format) {
@@ -144,14 +146,14 @@ DesktopMaxSdk::Unit& DesktopMaxSdk::UnitOf(MaxAdFormat format, const std::string
     return *units_.back();
 }
 
-MaxAdInfo DesktopMaxSdk::TestInfo(MaxAdFormat format, const std::string& adUnitId) const {
+MaxAdInfo DesktopMaxSdk::TestInfo(MaxAdFormat format, const std::string& adUnitId, double revenue) const {
     MaxAdInfo info;
     info.AdUnitIdentifier = adUnitId;
     info.AdFormat = MaxAdFormatName(format);
     info.NetworkName = kNetworkName;
     info.NetworkPlacement = "test-placement";
     info.CreativeIdentifier = "test-creative";
-    info.Revenue = TestRevenue(format);
+    info.Revenue = revenue;
     info.RevenuePrecision = "exact";
     info.DspName = "";
     info.WaterfallInfo = {"test waterfall", "", 120};
@@ -177,7 +179,8 @@ void DesktopMaxSdk::LoadAd(MaxAdFormat format, const std::string& adUnitId) {
             return;
         }
         u.ready = true;
-        MaxAdInfo info = TestInfo(format, adUnitId);
+        u.revenue = ++u.loads % 2 == 1 ? TestRevenue(format) : TestRevenue(format) * kLowRevenueShare;
+        MaxAdInfo info = TestInfo(format, adUnitId, u.revenue);
         Notify(format, [&](const MaxAdCallbacks& c) {
             if (c.OnAdLoaded) c.OnAdLoaded(adUnitId, info);
         });
@@ -190,7 +193,7 @@ bool DesktopMaxSdk::IsAdReady(MaxAdFormat format, const std::string& adUnitId) {
 
 void DesktopMaxSdk::ShowAd(MaxAdFormat format, const std::string& adUnitId) {
     Unit& unit = UnitOf(format, adUnitId);
-    MaxAdInfo info = TestInfo(format, adUnitId);
+    MaxAdInfo info = TestInfo(format, adUnitId, unit.revenue);
     auto alive = std::weak_ptr<bool>(alive_);
     if (!unit.ready || unit.showing) {
         MaxErrorInfo error{unit.showing ? MaxErrorCode::FullscreenAdAlreadyShowing : MaxErrorCode::FullscreenAdNotReady,

@@ -114,7 +114,8 @@ private:
 // The SDK's test mode on a development machine: every unit fills with a test ad of the
 // network "AppLovin" after a short load; a shown ad runs its time through the test-ad
 // presenter, then (rewarded, watched to the end) grants its reward and closes. Banners are
-// never created.
+// never created. Revenues move as real ones do: a unit's loads pay the format's test
+// revenue and a share of it (kLowRevenueShare) in turn, first the whole.
 class DesktopMaxSdk : public MaxSdk {
 public:
     static constexpr double kLoadSeconds = 0.5;
@@ -123,6 +124,7 @@ public:
     static constexpr const char* kNetworkName = "AppLovin";
     // Test revenue of one impression, per format (rewarded, interstitial, app-open).
     static double TestRevenue(MaxAdFormat format);
+    static constexpr double kLowRevenueShare = 0.05;
 
     DesktopMaxSdk();
     ~DesktopMaxSdk() override;
@@ -139,7 +141,7 @@ public:
 private:
     struct Unit;
     Unit& UnitOf(MaxAdFormat format, const std::string& adUnitId);
-    MaxAdInfo TestInfo(MaxAdFormat format, const std::string& adUnitId) const;
+    MaxAdInfo TestInfo(MaxAdFormat format, const std::string& adUnitId, double revenue) const;
 
     bool verbose_ = false;
     bool initialised_ = false;

@@ -1,6 +1,7 @@
 #include "platform/vendors/NetMarvelJava.h"
 
 #include <algorithm>
+#include <map>
 #include <mutex>
 #include <set>
 
@@ -63,6 +64,12 @@ struct DesktopNetMarvelJava::Shared {
         std::lock_guard lock(mutex);
         return started;
     }
+    // The price of the placement's next load.
+    double NextEcpm(const std::string& placement) {
+        std::lock_guard lock(mutex);
+        return ++loadsByPlacement[placement] % 2 == 1 ? DesktopNetMarvelJava::kTestEcpm : DesktopNetMarvelJava::kLowTestEcpm;
+    }
+    std::map<std::string, int> loadsByPlacement;
 };
 
 namespace {
@@ -87,14 +94,15 @@ public:
             });
             return;
         }
-        DesktopNetMarvelJava::Shared::After(shared_, DesktopNetMarvelJava::kLoadSeconds, [self] {
+        const double ecpm = shared->NextEcpm(placement_);
+        DesktopNetMarvelJava::Shared::After(shared_, DesktopNetMarvelJava::kLoadSeconds, [self, ecpm] {
             auto ad = self.lock();
             if (!ad) return;
             {
                 std::lock_guard lock(ad->mutex_);
                 ad->ready_ = true;
             }
-            ad->Call([](NetMarvelAdListener& l) { l.onAdLoaded(DesktopNetMarvelJava::kTestEcpm); });
+            ad->Call([ecpm](NetMarvelAdListener& l) { l.onAdLoaded(ecpm); });
         });
     }
 

@@ -91,13 +91,15 @@ private:
 // The Java library's test mode on a development machine: once started, every adapter and
 // every interactive placement fills after a short load; a shown ad or an opened web ad
 // runs its time through the test-ad presenter, then (watched to the end) rewards and
-// closes. Listener calls come from a Java thread of its own.
+// closes. Listener calls come from a Java thread of its own. Prices move as real ones do: a
+// placement's loads are priced kTestEcpm and kLowTestEcpm in turn, first the higher.
 class DesktopNetMarvelJava : public NetMarvelJava {
 public:
     static constexpr double kLoadSeconds = 0.5;
     static constexpr double kRewardedSeconds = 5.0;
     static constexpr double kFullscreenSeconds = 3.0;
-    static constexpr double kTestEcpm = 1.8;
+    static constexpr double kTestEcpm = 2.8;
+    static constexpr double kLowTestEcpm = 1.2;
 
     DesktopNetMarvelJava();
     ~DesktopNetMarvelJava() override;

@@ -17,6 +17,7 @@
 #include "sdk/config/NetConfigMgr.h"
 #include "sdk/config/QueltConfig.h"
 #include "sdk/crypto/Utils.h"
+#include "sdk/device/DevicePlatform.h"
 #include "sdk/device/QueltDeviceMgr.h"
 #include "sdk/events/Events.h"
 #include "sdk/http/BackendValues.h"
@@ -150,7 +151,8 @@ void QueltSDKMgr::OnUniqueId() {
 void QueltSDKMgr::StartAppsFlyer() {
     // A copy: the handlers may store a new record.
     const AFConversionInfo cached = QueltAppsflyerAdapter::conversionInfo();
-    if (!AFConversionInfo(cached).NeedsConversionData()) {
+    // The editor gets no conversion data: the chain goes on with the record it has.
+    if (!AFConversionInfo(cached).NeedsConversionData() || DevicePlatform::IsEditor()) {
         Events::OnConversionDataFinish(cached);
         BigDataManager::getInstance()->SendUserInfo("");
     }
@@ -159,8 +161,12 @@ void QueltSDKMgr::StartAppsFlyer() {
         QueltLog::LogError(kNoAfKeyLog);
         return;
     }
-    // This build runs as the Android app: its id is the package's.
-    const std::string appId = QueltDeviceMgr::pkgName();
+    // The App Store id, or on Android the package's.
+    const std::string appId = DevicePlatform::IsAndroid() ? QueltDeviceMgr::pkgName() : QueltConfig::IOSAppId();
+    if (DevicePlatform::IsIPhone() && appId.empty()) {
+        QueltLog::LogError(kNoIosAppIdLog);
+        return;
+    }
     platform::GameObject* object = engine().CreateObject(kAppsflyerObjectName);
     object->AddComponent<QueltAppsflyerAdapter>();
     object->DontDestroyOnLoad();
@@ -260,7 +266,11 @@ void QueltSDKMgr::OnStrategyAnswered(const OnInitCompleted& onInitCompleted, boo
 
 void QueltSDKMgr::OnApplicationPause(bool paused) {
     if (paused) {
-        if (initialised) Analytics::TrackSessionEnd(sessionStartMs);
+        if (!initialised) return;
+        Analytics::TrackSessionEnd(sessionStartMs);
+        // The app may be ended while out of sight: its lines, the session's end among
+        // them, are in the offline file before that.
+        BigDataManager::getInstance()->SavePending();
         return;
     }
     AutoInit();

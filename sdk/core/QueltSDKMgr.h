@@ -37,6 +37,7 @@ public:
     static constexpr const char* kLoginLog = "QueltSDK logging in";
     static constexpr const char* kUserInfoLog = "QueltSDK user record: ";
     static constexpr const char* kNoAfKeyLog = "AppsFlyer has no afDevKey configured; not started";
+    static constexpr const char* kNoIosAppIdLog = "AppsFlyer has no iosAppId configured for the iPhone; not started";
     // The attribution event after login: this prefix and the register days.
     static constexpr const char* kRegisterDaysEventPrefix = "af_register_day_";
     // The server clock at login is kept to whole seconds.

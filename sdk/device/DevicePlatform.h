@@ -1,7 +1,8 @@
 #pragma once
-// Which phone build this is. The desktop build is the Android app: its platform header,
-// statistics records, device information and strategy request say so. Tests may play
-// another platform.
+// Where the app runs: a phone build (Android, iPhone) or the engine's editor. The desktop
+// build is the Android app: its platform header, statistics records, device information,
+// attribution start and ad networks say so. This one setting selects the platform for the
+// SDK and the ad layer alike; tests may play another.
 
 namespace sdk {
 
@@ -13,6 +14,7 @@ public:
     static void Set(DeviceOs os);
     static bool IsAndroid() { return Current() == DeviceOs::Android; }
     static bool IsIPhone() { return Current() == DeviceOs::IPhone; }
+    static bool IsEditor() { return Current() == DeviceOs::Editor; }
 };
 
 }  // namespace sdk

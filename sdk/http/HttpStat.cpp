@@ -25,9 +25,13 @@ void HttpStat::Init() {
     SetDefaultHeader(backend::kHeaderB, CredentialsText());
 }
 
-void HttpStat::SendEvent(BigData body, std::function<void(bool)> done) {
+void HttpStat::Stamp(BigData& body) {
     body.method = kStatMethod;
     body.new_ = std::string(backend::kNewMarker);
+}
+
+void HttpStat::SendEvent(BigData body, std::function<void(bool)> done) {
+    Stamp(body);
     SendRequest<BaseResponseBean>(body, StatPath, [done](bool success, const BaseResponseBean&) {
         if (done) done(success);
     });

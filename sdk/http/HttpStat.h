@@ -14,6 +14,8 @@ public:
     static constexpr const char* StatPath = "/stateec";
 
     void Init() override;
+    // Fills in the operation and the marker, as every upload carries them.
+    static void Stamp(BigData& body);
     void SendEvent(BigData body, std::function<void(bool)> done = {});
 };
 

@@ -30,11 +30,13 @@ bool HasDeviceId() {
     return !QueltDeviceMgr::gaid().value_or("").empty() || !QueltDeviceMgr::privateId().empty();
 }
 
+// An upload as the wire carries it, so what is logged of it is what was sent.
 BigData Body(const char* table, int version, std::string content) {
     BigData body;
     body.tableName = table;
     body.versioncode = version;
     body.logContent = std::move(content);
+    HttpStat::Stamp(body);
     return body;
 }
 

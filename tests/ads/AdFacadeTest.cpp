@@ -322,15 +322,41 @@ TEST_F(AdFacadeTest, EachThrottleRecordAddsAMaxInterstitialAndAVideoForTheIdsItH
     EXPECT_EQ(Ad::rewardVideoAds()[1]->GetAdInfo()->adUnitId, "t-v2");
     EXPECT_EQ(Ad::RewardVideo(), nullptr);  // never defaults
     EXPECT_EQ(max->CountCalls("LoadAd(INTER,t-i1)"), 1);
-    // Records that leave rules out are named in the log: such a unit is always blocked.
-    EXPECT_FALSE(log.Contains("throttle record t-v1/t-i1 has no illegalMultiClick"));
-    EXPECT_TRUE(log.Contains("throttle record t-v1/t-i1 has no illegalClickRate rule"));
-    EXPECT_TRUE(log.Contains("throttle record t-v2/ has no illegalClickRate, illegalMultiClick rule"));
+    // Each rule a record leaves out is named in a warning of its own, with what it does.
+    std::vector<std::string> warned;
+    for (auto& line : log.Lines())
+        if (line.level == platform::LogLevel::Warning && line.text.find("throttle record") != std::string::npos)
+            warned.push_back(line.text.substr(line.text.find("throttle record")));
+    EXPECT_EQ(warned, (std::vector<std::string>{
+                          "throttle record t-v1/t-i1 has no illegalClickRate rule; any click rate is too high: the "
+                          "unit is blocked after its first show",
+                          "throttle record t-v2/ has no maxDisplay rule; its daily cap is 0 shows: the unit is "
+                          "blocked at once",
+                          "throttle record t-v2/ has no illegalClickRate rule; any click rate is too high: the unit "
+                          "is blocked after its first show",
+                          "throttle record t-v2/ has no illegalMultiClick rule; no show may have clicks: the unit is "
+                          "blocked at once",
+                          "throttle record / has no maxDisplay rule; its daily cap is 0 shows: the unit is blocked at "
+                          "once",
+                          "throttle record / has no illegalClickRate rule; any click rate is too high: the unit is "
+                          "blocked after its first show",
+                          "throttle record / has no illegalMultiClick rule; no show may have clicks: the unit is "
+                          "blocked at once"}));
+    // The warnings tell the truth: without its cap the second record's unit never loads.
+    EXPECT_EQ(max->CountCalls("LoadAd(REWARDED,t-v2)"), 0);
+    EXPECT_EQ(max->CountCalls("LoadAd(REWARDED,t-v1)"), 1);
+    // A default record is never throttled: nothing to warn of; the pair parts stand for the pair.
+    log.Clear();
+    auto complete = Strategy(Ad::kThrottleKey, R"({"configs":[{"videoID":"d","isDefault":true},
+        {"videoID":"p","maxDisplay":5,"illegalClickRate_MinCount":3,"illegalClickRate_MaxRate":50,
+         "illegalMultiClick":"2#3"}]})");
+    Ad::OnThrottleStrategy(true, &complete);
+    EXPECT_FALSE(log.Contains("throttle record"));
 
     std::vector<sdk::TolmData> none;
     Ad::OnThrottleStrategy(true, &none);
     Ad::OnThrottleStrategy(false, &records);
-    EXPECT_EQ(Ad::rewardVideoAds().size(), 2u);
+    EXPECT_EQ(Ad::rewardVideoAds().size(), 4u);
 }
 
 TEST_F(AdFacadeTest, MaxRevenueGoesToStatisticsFirebaseAndTheSdkHubWithTheEarningUnitsRequestCode) {

@@ -208,6 +208,7 @@ TEST_F(BigoAdaptersThreadsTest, EachVideoShowStartsOwingNothing) {
     // The second show's reward notice comes before its close: it pays at the close only.
     said.clear();
     Load("bv", 900);
+    ad = SdkAd("bv");  // the reload's own ad object
     video->Show("second", Heard("reward"), Heard("fail"), Heard("hide"));
     FromSdk([ad] {
         ad->RaiseShowed();
@@ -236,6 +237,79 @@ TEST_F(BigoAdaptersThreadsTest, ALateRewardOfAnEarlierShowNeverPaysACallerWhoseS
     Frame();
     const std::string marker = std::string("fail1:") + Ad::noFallbackMarker;
     EXPECT_EQ(said, (std::vector<std::string>{"hide1:first", marker, "fail2:second", "reward1:first"}));
+}
+
+TEST_F(BigoAdaptersThreadsTest, AnEarlierShowsLateCloseNeverFailsOrReloadsOverTheNextShow) {
+    const std::string marker = std::string("fail1:") + Ad::noFallbackMarker;
+    struct Case {
+        const char* what;
+        std::string slot;
+        std::vector<std::string> firstHeard;   // at the resume that closed show 1
+        std::vector<std::string> secondHeard;  // at show 2's own close
+    };
+    const Case cases[] = {{"interstitial", "bi", {"hide1:one"}, {"hide2:two"}},
+                          {"video", "bv", {"hide1:one", marker}, {"hide2:two", "reward2:two"}}};
+    for (auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        said.clear();
+        bigo->ClearCalls();
+        std::shared_ptr<iAd> ad;
+        std::function<void(int)> show;
+        if (k.slot == "bi") {
+            auto interstitial = Make<BigoInterstitialAdapter>();
+            show = [this, interstitial](int n) {
+                const std::string i = std::to_string(n);
+                interstitial->Show(n == 1 ? "one" : "two", Heard("fail" + i), Heard("hide" + i));
+            };
+            ad = interstitial;
+        } else {
+            auto video = Make<BigoRewardVideoAdapter>();
+            show = [this, video](int n) {
+                const std::string i = std::to_string(n);
+                video->Show(n == 1 ? "one" : "two", Heard("reward" + i), Heard("fail" + i), Heard("hide" + i));
+            };
+            ad = video;
+        }
+        auto* unit = dynamic_cast<ThreadedAdUnit*>(ad.get());
+        // Show 1 is closed by the return to the app; the SDK's own close of it lags behind.
+        Load(k.slot, 900);
+        show(1);
+        auto first = SdkAd(k.slot);
+        FromSdk([first] { first->RaiseShowed(); });
+        Frame();
+        ad->OnPause(false);
+        Frame();
+        EXPECT_EQ(said, k.firstHeard);
+        // Show 2 runs on the reload's ad before show 1's close arrives.
+        Load(k.slot, 900);
+        auto second = SdkAd(k.slot);
+        ASSERT_NE(second, first);
+        show(2);
+        FromSdk([second] { second->RaiseShowed(); });
+        Frame();
+        ASSERT_TRUE(unit->showing());
+        const int loads = bigo->CountCalls("Load(" + k.slot + ")");
+        FromSdk([first] {
+            first->RaiseReward();
+            first->RaiseDismissed();
+        });
+        Frame();
+        EXPECT_TRUE(unit->showing());
+        EXPECT_EQ(said, k.firstHeard);  // neither show heard of it
+        EXPECT_EQ(bigo->CountCalls("Load(" + k.slot + ")"), loads);  // nothing reloads over show 2
+        // Show 2's own close closes it.
+        FromSdk([second] {
+            second->RaiseReward();
+            second->RaiseDismissed();
+        });
+        Frame();
+        std::vector<std::string> all = k.firstHeard;
+        all.insert(all.end(), k.secondHeard.begin(), k.secondHeard.end());
+        EXPECT_EQ(said, all);
+        EXPECT_FALSE(unit->showing());
+        EXPECT_EQ(bigo->CountCalls("Load(" + k.slot + ")"), loads + 1);
+    }
+    EXPECT_EQ(offMainCallbacks, 0);
 }
 
 TEST_F(BigoAdaptersThreadsTest, FailedLoadsRetryAfterDoublingWaitsThatBeginOnTheMainThread) {

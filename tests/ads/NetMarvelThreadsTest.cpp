@@ -259,6 +259,43 @@ TEST_F(NetMarvelThreadsTest, ARequestTheJavaSideRefusesIsAFailedLoadAndIsRetried
     EXPECT_EQ(video->failedLoads(), 0);
 }
 
+TEST_F(NetMarvelThreadsTest, ALoadWithoutAJavaAdapterIsAFailedLoadRetriedWithTheUsualWaits) {
+    struct Case {
+        const char* why;
+        std::function<void()> arrange;
+    };
+    const Case cases[] = {
+        {"the adapter class is missing", [this] { java->SetClassesAvailable(false); }},
+        {"not on Android", [] { AdPlatform::SetHost(AdHost::IPhone); }},
+    };
+    for (auto& k : cases) {
+        SCOPED_TRACE(k.why);
+        ForgetTracked();
+        k.arrange();
+        auto interstitial = std::make_shared<NMInterstitiaAd>();
+        interstitial->Init(Config());
+        Frame();  // the request, answered at once
+        Frame();
+        EXPECT_EQ(interstitial->failedLoads(), 1);
+        EXPECT_FALSE(interstitial->loading());
+        auto failures = TrackedNamed(ADEventTracker::kLoadFailureEvent);
+        ASSERT_EQ(failures.size(), 1u);
+        EXPECT_NE(failures[0].message.find(NetMarvelJavaAdWrapper::kNoJavaAdapterMessage), std::string::npos);
+        // Retried after 2 s, then 4 s, as any failed load.
+        for (const double wait : {2.0, 4.0}) {
+            const std::size_t requests = TrackedNamed(ADEventTracker::kRequestEvent).size();
+            Wait(wait - 0.5);
+            EXPECT_EQ(TrackedNamed(ADEventTracker::kRequestEvent).size(), requests);
+            Wait(0.5);
+            Frame();
+            EXPECT_EQ(TrackedNamed(ADEventTracker::kRequestEvent).size(), requests + 1);
+        }
+        EXPECT_EQ(interstitial->failedLoads(), 3);
+        java->SetClassesAvailable(true);
+        AdPlatform::SetHost(AdHost::Android);
+    }
+}
+
 TEST_F(NetMarvelThreadsTest, TheVideosRewardHandshakeAndTheInterstitialsIgnoredReward) {
     auto video = std::make_shared<NMVideoAd>();
     video->Init(Config());

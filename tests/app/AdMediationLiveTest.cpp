@@ -1,7 +1,7 @@
 // Ad mediation in the shipped game, headless against the local back-end in reward mode:
-// all three networks start and load, a test ad of each shows on screen and pays when
-// watched to the end, a tapped web-ad bubble ends in a reward, and the program's one
-// main-thread dispatcher carries the networks' notices.
+// all three networks start and load, the facade's own choice shows a test ad of each in
+// turn (videos pay when watched to the end), a tapped web-ad bubble ends in a reward, and
+// the program's one main-thread dispatcher carries the networks' notices.
 
 #include <gtest/gtest.h>
 
@@ -45,11 +45,12 @@ protected:
         TapButton(*start);
         ASSERT_TRUE(RunUntil([&] { return Find<game::WelcomeView>() == nullptr; }));
     }
-    // The reward-video instance of the network that is ready; none while none is.
-    static std::shared_ptr<ads::iRewarVideoAd> ReadyVideoOf(const std::string& network) {
-        for (auto& ad : ads::Ad::rewardVideoAds())
-            if (ad->IsReady() && ad->GetNetworkName() == network) return ad;
-        return nullptr;
+    // The ready instance of the network in the list; none while none is.
+    template <class List>
+    static bool ReadyIn(const List& list, const std::string& network) {
+        for (auto& ad : list)
+            if (ad->IsReady() && ad->GetNetworkName() == network) return true;
+        return false;
     }
     // The sources named by the "ads_loaded" events the statistics service received.
     std::set<std::string> LoadedSources() {
@@ -72,43 +73,50 @@ protected:
     // Watches the test ad on screen to its end and closes it with its button.
     void WatchTestAdToTheEnd() {
         ASSERT_TRUE(RunUntil([&] { return TestAd() && TestAd()->timeUp(); }, 45 * 10));
-        EXPECT_EQ(TestAd()->Text_Countdown->text(), ads::TestAdView::kRewardEarned);
+        EXPECT_EQ(TestAd()->Text_Countdown->text(),
+                  TestAd()->ad().format == "interstitial" ? ads::TestAdView::kEnded : ads::TestAdView::kRewardEarned);
         ASSERT_TRUE(Press(TestAd()->gameObject(), "Button_Close", [&] { return TestAd() == nullptr; }, 60));
     }
 
     testing_support::DevServerProcess server;
 };
 
-TEST_F(AdMediationLive, AllThreeNetworksLoadAndEachShowsATestAdThatPaysWhenWatchedToTheEnd) {
+TEST_F(AdMediationLive, TheFacadesOwnChoiceShowsATestAdOfEachNetworkInTurn) {
     LaunchAgainstTheBackEnd();
     const std::string networks[] = {platform::DesktopMaxSdk::kNetworkName, "Bigo", "NetMarvel"};
-    ASSERT_TRUE(RunUntilAnswered([&] {
-        for (auto& n : networks)
-            if (!ReadyVideoOf(n)) return false;
-        return true;
-    }));
+    // Every show waits until all three have an ad, so the choice alone decides: an ad
+    // that reaches its network's floor beats MAX (NetMarvel, earlier in the lists, first),
+    // and the stand-ins' next bids are below the floors, so MAX has the third turn.
+    const std::vector<std::string> inTurn = {"NetMarvel", "Bigo Ads", "AppLovin MAX"};
+    for (const bool video : {true, false}) {
+        SCOPED_TRACE(video ? "reward videos" : "interstitials");
+        std::vector<std::string> shown;
+        for (std::size_t turn = 0; turn < inTurn.size(); ++turn) {
+            ASSERT_TRUE(RunUntilAnswered([&] {
+                for (auto& n : networks)
+                    if (video ? !ReadyIn(ads::Ad::rewardVideoAds(), n) : !ReadyIn(ads::Ad::interstitialAds(), n))
+                        return false;
+                return true;
+            }));
+            std::vector<std::string> heard;
+            auto note = [&heard](const char* what) { return [&heard, what] { heard.push_back(what); }; };
+            if (video)
+                ads::Ad::ShowVideo("live_test", note("reward"), note("fail"));
+            else
+                ads::Ad::ShowInterstitial("live_test", note("hide"), note("fail"));
+            ASSERT_TRUE(RunUntilAnswered([&] { return TestAd() != nullptr; }));
+            EXPECT_EQ(TestAd()->ad().format, video ? "rewarded" : "interstitial");
+            EXPECT_EQ(TestAd()->Text_Network->text(), TestAd()->ad().network);
+            shown.push_back(TestAd()->ad().network);
+            WatchTestAdToTheEnd();
+            // The notices come from the networks' own threads.
+            ASSERT_TRUE(RunUntilAnswered([&] { return !heard.empty(); }));
+            EXPECT_EQ(heard, (std::vector<std::string>{video ? "reward" : "hide"}));
+        }
+        EXPECT_EQ(shown, inTurn);
+    }
     // The throttle strategy's units are there too.
     EXPECT_FALSE(ads::Ad::throttleConfigs().empty());
-    std::set<std::string> shownNetworks;
-
-    for (auto& network : networks) {
-        SCOPED_TRACE(network);
-        auto video = ReadyVideoOf(network);
-        ASSERT_NE(video, nullptr);
-        std::vector<std::string> heard;
-        video->Show("live_test", [&](const std::string&) { heard.push_back("reward"); },
-                    [&](const std::string& why) { heard.push_back("fail:" + why); }, nullptr);
-        ASSERT_TRUE(RunUntilAnswered([&] { return TestAd() != nullptr; }));
-        EXPECT_EQ(TestAd()->ad().format, "rewarded");
-        EXPECT_EQ(TestAd()->Text_Network->text(), TestAd()->ad().network);
-        shownNetworks.insert(TestAd()->ad().network);
-        WatchTestAdToTheEnd();
-        // The notices come from the networks' own threads.
-        ASSERT_TRUE(RunUntilAnswered([&] { return !heard.empty(); }));
-        EXPECT_EQ(heard, (std::vector<std::string>{"reward"}));
-    }
-
-    EXPECT_EQ(shownNetworks, (std::set<std::string>{"AppLovin MAX", "Bigo Ads", "NetMarvel"}));
 
     // The statistics service hears of loads from all three (the queue flushes every 30 s).
     ASSERT_TRUE(RunUntilAnswered([&] { return LoadedSources().size() >= 3; }, 60));

@@ -19,7 +19,11 @@
 #include "game/views/NormalWinView.h"
 #include "platform/scene/Vector2.h"
 #include "platform/services/Files.h"
+#include "platform/services/InstanceLock.h"
 #include "platform/services/KeyValueStore.h"
+#include "sdk/config/QueltConfig.h"
+#include "sdk/crypto/EncryUtil.h"
+#include "sdk/stats/BigDataFormat.h"
 #include "tests/app/GameFixture.h"
 #include "tests/app/ProgramRun.h"
 #include "tests/support/DevServerProcess.h"
@@ -130,6 +134,75 @@ TEST_F(HeadlessRun, WithoutABackEndARunEndsOnceTheBoardTakesTaps) {
     const auto ran = out.find("ran ");
     ASSERT_NE(ran, std::string::npos);
     EXPECT_LE(std::stoi(out.substr(ran + 4)), frame + 1);
+}
+
+// What a data folder holds: each file's name, size and time of last change.
+std::string Listing(const std::filesystem::path& folder) {
+    std::ostringstream out;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec))
+        out << entry.path().filename().string() << " " << entry.file_size(ec) << " "
+            << entry.last_write_time(ec).time_since_epoch().count() << "\n";
+    return out.str();
+}
+
+// Copies of the program started together on one data folder, fresh or holding a store:
+// one plays, each other one says the game is already running, the store is never set
+// aside and what it held is still there.
+TEST_F(HeadlessRun, CopiesStartedTogetherOnOneDataFolderNeverSetTheStoreAsideAndLoseNothing) {
+    constexpr int kCopies = 3;
+    for (bool fresh : {true, false}) {
+        testing_support::TempDir home;
+        const auto folder = home / "tiletray";
+        if (!fresh) platform::KeyValueStore::Open(folder / platform::KeyValueStore::kDefaultFileName)->SetString("kept", "before");
+        const std::string closed = "127.0.0.1:" + std::to_string(ClosedPort());
+        // In real time, so that the copies' runs overlap.
+        std::string command;
+        for (int copy = 0; copy < kCopies; ++copy) {
+            const std::string out = (home / ("copy" + std::to_string(copy) + ".out")).string();
+            command += "(env -u TT_ASSET_DIR XDG_DATA_HOME=" + home.path().string() + " " + kProgram +
+                       " --headless --step 0 --frames 60 --server " + closed + " --stat " + closed + " >" + out +
+                       " 2>&1; echo \"exit=$?\" >>" + out + ") & ";
+        }
+        testing_support::RunCommand(command + "wait");
+        int played = 0, refused = 0;
+        for (int copy = 0; copy < kCopies; ++copy) {
+            const std::string out = platform::Files::ReadAll(home / ("copy" + std::to_string(copy) + ".out")).value_or("");
+            if (out.find("the game is already running") != std::string::npos) {
+                EXPECT_NE(out.find("exit=1"), std::string::npos) << Tail(out);
+                EXPECT_EQ(out.find("KeyValueStore"), std::string::npos) << Tail(out);
+                ++refused;
+            } else {
+                EXPECT_NE(out.find("exit=0"), std::string::npos) << Tail(out);
+                ++played;
+            }
+        }
+        EXPECT_GE(played, 1);
+        EXPECT_GE(refused, 1) << "the copies did not run together";
+        const std::string listing = Listing(folder);
+        EXPECT_EQ(listing.find(".damaged"), std::string::npos) << listing;
+        auto store = platform::KeyValueStore::Open(folder / platform::KeyValueStore::kDefaultFileName);
+        ASSERT_TRUE(store);
+        EXPECT_EQ(store->IntegrityCheck(), "ok");
+        if (!fresh) {
+            EXPECT_EQ(store->GetString("kept"), "before");
+        }
+    }
+}
+
+// While a copy holds the data folder, a second start says the game is running and exits
+// without touching a file there.
+TEST_F(HeadlessRun, ASecondCopySaysTheGameIsRunningAndLeavesTheFilesAsTheyAre) {
+    testing_support::TempDir home;
+    const auto folder = home / "tiletray";
+    platform::KeyValueStore::Open(folder / platform::KeyValueStore::kDefaultFileName)->SetInt("kept", 1);
+    platform::InstanceLock running(folder / app::GameApp::kInstanceLockFile);
+    ASSERT_EQ(running.outcome(), platform::InstanceLock::Outcome::Held);
+    const std::string before = Listing(folder);
+    const std::string out = Run(home, "--frames 30");
+    EXPECT_NE(out.find("the game is already running on the data folder " + folder.string()), std::string::npos) << Tail(out);
+    EXPECT_NE(out.find("exit=1"), std::string::npos) << Tail(out);
+    EXPECT_EQ(Listing(folder), before);
 }
 
 TEST_F(HeadlessRun, InLockstepTwoRunsAgainstTheLocalBackEndDrawTheSameFrames) {
@@ -265,6 +338,36 @@ TEST_F(HeadlessRun, ARunCountsItsOnlineTimeAcrossRestartsAndNotWhileItIsAway) {
     const int second = onlineTime() - first;
     EXPECT_GE(second, 3) << "the count goes on from the stored one";
     EXPECT_LE(second, 6) << "the four seconds away are not counted";
+}
+
+TEST_F(HeadlessRun, AQuitEndsTheSessionFirstAndItsEndIsInTheOfflineFile) {
+    testing_support::DevServerProcess server;
+    const std::string address = "127.0.0.1:" + std::to_string(server.Port());
+    testing_support::TempDir home;
+    const auto taps = home / "quit.taps";
+    // As a window's close would: the program goes at frame 200 of its 450.
+    std::ofstream(taps) << "200 quit\n";
+    const std::string out = RunHeadless(home.path(), "--lockstep --seed 3 --frames 450 --server " + address +
+                                                         " --stat " + address + " --taps " + taps.string());
+    ASSERT_NE(out.find("exit=0"), std::string::npos) << Tail(out);
+    const auto ran = out.find("ran ");
+    ASSERT_NE(ran, std::string::npos) << Tail(out);
+    EXPECT_LE(std::stoi(out.substr(ran + 4)), 201);
+    EXPECT_EQ(Count(out, "\"event_name\":\"session_start\""), 1);
+    EXPECT_EQ(Count(out, "\"event_name\":\"session_end\""), 1) << Tail(out);
+
+    // The queue had no time to send it: the offline file keeps it for the next start.
+    const auto file = home / "tiletray" / sdk::BigDataFormat::kOfflineSubPath / sdk::BigDataFormat::kOfflineFileName;
+    auto content = platform::Files::ReadAll(file);
+    ASSERT_TRUE(content) << file;
+    while (!content->empty() && content->back() == '\n') content->pop_back();
+    auto config = std::make_shared<sdk::QueltConfig>(*sdk::QueltConfig::Instance());
+    config->serverUrl = address;  // the file's cipher is keyed from the program's server
+    sdk::QueltConfig::SetInstance(config);
+    const std::string plain = sdk::EncryUtil::DecrypData(*content, "", sdk::EncryUtil::EntryType::AES);
+    sdk::QueltConfig::SetInstance(nullptr);
+    EXPECT_EQ(Count(plain, "session_end"), 1) << plain.substr(0, 300);
+    EXPECT_EQ(Count(plain, "session_start"), 1);
 }
 
 }  // namespace

@@ -21,11 +21,13 @@
 #include "platform/core/Log.h"
 #include "platform/media/AudioPlayer.h"
 #include "platform/ui/Canvas.h"
+#include "platform/vendors/FakeMaxSdk.h"
 #include "sdk/config/QueltConfig.h"
 #include "sdk/core/QueltSDK.h"
 #include "sdk/events/Events.h"
 #include "tests/app/GameFixture.h"
 #include "tests/support/DevServerProcess.h"
+#include "tests/support/StoreDamage.h"
 
 namespace app_test {
 namespace {
@@ -98,6 +100,24 @@ TEST_F(Startup, AnApplicationKeyTheSdkRefusesStillGivesAPlayableBoardInPlainMode
     TapButton(*ButtonIn(Find<MainView>()->gameObject(), "Button_Play"));
     ASSERT_TRUE(RunUntilPlayable());
     EXPECT_EQ(game::PieceSpawner::allCt, 9) << "level 1 from the packaged configuration";
+}
+
+TEST_F(Startup, UnderTheDebugSwitchTheSdkStepOpensTheMediationDebuggerOnce) {
+    for (const bool debug : {true, false}) {
+        SCOPED_TRACE(debug ? "debug" : "no debug");
+        platform::FakeMaxSdk* max = nullptr;
+        Launch(Headless(), [&] {
+            auto fake = std::make_unique<platform::FakeMaxSdk>();
+            max = fake.get();
+            platform::MaxSdk::Install(std::move(fake));
+            auto config = std::make_shared<sdk::QueltConfig>(*sdk::QueltConfig::Instance());
+            config->debug = debug;
+            sdk::QueltConfig::SetInstance(config);
+        });
+        ASSERT_TRUE(RunUntil([&] { return app->main() && app->main()->startUpFinished(); }));
+        Frames(10);
+        EXPECT_EQ(max->CountCalls("ShowMediationDebugger"), debug ? 1 : 0);
+    }
 }
 
 TEST_F(Startup, StepThreeWaitsForTheSceneEvenWhenTheConfigurationCameFirst) {
@@ -173,28 +193,52 @@ TEST_F(RewardStartup, TheFirstRunShowsTheWelcomeOverALaidOutBoardAndLaterRunsDoN
     EXPECT_EQ(Find<MainView>(), nullptr);
 }
 
-// A balance entry damaged on disk (its one-character type tag) does not read, and the first
-// credit of the run, from the first level played in reward mode, keeps it under
+// A balance entry damaged on disk does not read, and the first credit of the run, from the
+// first level played and won in reward mode, keeps its stored bytes under
 // "Currency_unreadable" before it writes the new balance.
-TEST_F(RewardStartup, ADamagedBalanceSurvivesTheFirstCreditOfARun) {
+class DamagedBalance : public RewardStartup {
+protected:
     // The store as the launch opens it again; a reference held across a launch would dangle.
-    auto store = [] { return &platform::KeyValueStore::Default(); };
+    static platform::KeyValueStore* store() { return &platform::KeyValueStore::Default(); }
     const std::string balanceKey = framework::EncryptedPrefs::StoredKey(game::CurrencyManager::kBalanceKey);
-    framework::EncryptedPrefs::SetString(game::CurrencyManager::kBalanceKey, R"({"0": 12.5})");
-    const std::string damaged = "7" + store()->GetString(balanceKey, "").substr(1);
+    // A balance of 12.5 as the game stores it, before it is damaged.
+    std::string StoreABalance() {
+        framework::EncryptedPrefs::SetString(game::CurrencyManager::kBalanceKey, R"({"0": 12.5})");
+        return store()->GetString(balanceKey, "");
+    }
+    // Plays the first level of the first reward-mode run to its end; the stored bytes that
+    // must be kept aside.
+    void PlayLevelOneOverIt(const std::string& kept) {
+        LaunchAgainstTheBackEnd();
+        ASSERT_TRUE(RunUntilAnswered([&] { return app->main() && app->main()->startUpFinished(); }));
+        ASSERT_TRUE(sdk::QueltSDK::Instance().GetUserInfo()->Reward);
+        EXPECT_EQ(game::CurrencyManager::GetBalance(framework::CurrencyFormat::kCashType), 0);
+        ASSERT_TRUE(RunUntil([&] { return Find<WelcomeView>() != nullptr && !Find<LoadingView>(); }));
+        TapButton(*ButtonIn(Find<WelcomeView>()->gameObject(), "Button_Start"));
+        ASSERT_TRUE(RunUntil([&] { return Find<WelcomeView>() == nullptr; }));
+        ASSERT_TRUE(RunUntilPlayable());
+        ASSERT_TRUE(PlayLevelToTheEnd());
+        ASSERT_GT(game::CurrencyManager::GetBalance(framework::CurrencyFormat::kCashType), 0) << "no credit in the level";
+        EXPECT_EQ(store()->GetString(framework::EncryptedPrefs::StoredKey("Currency_unreadable"), ""), kept);
+        EXPECT_NE(store()->RawValue(balanceKey).value_or(""), kept);
+    }
+};
+
+TEST_F(DamagedBalance, AnEntryWhoseTypeTagIsDamagedSurvivesTheFirstCreditOfARun) {
+    const std::string damaged = "7" + StoreABalance().substr(1);
     store()->SetString(balanceKey, damaged);
-    LaunchAgainstTheBackEnd();
-    ASSERT_TRUE(RunUntilAnswered([&] { return app->main() && app->main()->startUpFinished(); }));
-    ASSERT_TRUE(sdk::QueltSDK::Instance().GetUserInfo()->Reward);
-    EXPECT_EQ(game::CurrencyManager::GetBalance(framework::CurrencyFormat::kCashType), 0);
-    ASSERT_TRUE(RunUntil([&] { return Find<WelcomeView>() != nullptr && !Find<LoadingView>(); }));
-    TapButton(*ButtonIn(Find<WelcomeView>()->gameObject(), "Button_Start"));
-    ASSERT_TRUE(RunUntil([&] { return Find<WelcomeView>() == nullptr; }));
-    ASSERT_TRUE(RunUntilPlayable());
-    PlayLevelToTheEnd();
-    ASSERT_GT(game::CurrencyManager::GetBalance(framework::CurrencyFormat::kCashType), 0) << "no credit in the level";
-    EXPECT_EQ(store()->GetString(framework::EncryptedPrefs::StoredKey("Currency_unreadable"), ""), damaged);
-    EXPECT_NE(store()->GetString(balanceKey, ""), damaged);
+    PlayLevelOneOverIt(damaged);
+}
+
+// A row whose value lost its SQLite type (text turned into a blob of the same bytes, as one
+// flipped bit of a record header does).
+TEST_F(DamagedBalance, ARowOfTheWrongTypeSurvivesTheFirstCreditOfARun) {
+    const std::string stored = StoreABalance();
+    platform::KeyValueStore::CloseDefault();
+    ASSERT_TRUE(testing_support::TurnRowIntoBlob(data / platform::KeyValueStore::kDefaultFileName, balanceKey));
+    PlayLevelOneOverIt(stored);
+    // Kept as sound text, the old balance reads back as it was.
+    EXPECT_EQ(framework::EncryptedPrefs::GetString("Currency_unreadable"), R"({"0": 12.5})");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <stdexcept>
 
 #include "framework/data/ValueCipher.h"
 #include "framework/game/PropType.h"
@@ -11,6 +12,7 @@
 #include "platform/services/Crypto.h"
 #include "platform/services/Files.h"
 #include "platform/services/KeyValueStore.h"
+#include "tests/support/StoreDamage.h"
 #include "tests/support/TempDir.h"
 
 using framework::EncryptedPrefs;
@@ -212,6 +214,81 @@ TEST_F(EncryptedPrefsTest, AnUnreadableEntryIsSetAsideBeforeItIsReplaced) {
     EncryptedPrefs::SetInt("Fine", 1);
     EncryptedPrefs::SetInt("Fine", 2);
     EXPECT_FALSE(Store().HasKey(EncryptedPrefs::StoredKey("Fine_unreadable")));
+}
+
+// A row whose value lost its SQLite type (text turned into a blob of the same bytes) is
+// unreadable, not absent: a read gives the default, and the first write over it, with or
+// without a read before, keeps its bytes aside.
+TEST_F(EncryptedPrefsTest, ARowOfTheWrongTypeIsKeptAsideBeforeItIsReplaced) {
+    const auto file = dir / platform::KeyValueStore::kDefaultFileName;
+    EncryptedPrefs::SetString("Currency", R"({"0": 12.5})");
+    EncryptedPrefs::SetInt("Level", 9);
+    EncryptedPrefs::SetEnum("CurSelectType", framework::PropType::Remove);
+    const std::string currency = Store().GetString(EncryptedPrefs::StoredKey("Currency"));
+    const std::string level = Store().GetString(EncryptedPrefs::StoredKey("Level"));
+    Reopen();  // a later run finds the rows damaged
+    for (const std::string& key : {EncryptedPrefs::StoredKey("Currency"), EncryptedPrefs::StoredKey("Level"),
+                                   std::string("CurSelectType")})
+        ASSERT_TRUE(testing_support::TurnRowIntoBlob(file, key)) << key;
+
+    platform::LogCapture capture;
+    EXPECT_EQ(EncryptedPrefs::GetString("Currency", "none"), "none");
+    EXPECT_TRUE(capture.Contains(platform::LogLevel::Error, "\"Currency\" cannot be read"));
+    EncryptedPrefs::SetString("Currency", R"({"0": 1})");
+    EXPECT_EQ(Store().GetString(EncryptedPrefs::StoredKey("Currency_unreadable")), currency);
+    EXPECT_EQ(EncryptedPrefs::GetString("Currency_unreadable"), R"({"0": 12.5})");
+    EXPECT_EQ(EncryptedPrefs::GetString("Currency"), R"({"0": 1})");
+
+    EncryptedPrefs::SetInt("Level", 3);  // no read first
+    EXPECT_EQ(EncryptedPrefs::GetInt("Level_unreadable"), 9);
+    EXPECT_EQ(Store().GetString(EncryptedPrefs::StoredKey("Level_unreadable")), level);
+
+    EXPECT_EQ(EncryptedPrefs::GetEnum("CurSelectType", framework::PropType::Back), framework::PropType::Back);
+    EncryptedPrefs::SetEnum("CurSelectType", framework::PropType::Shuffle);
+    EXPECT_EQ(Store().GetString("CurSelectType_unreadable"), "Remove");
+}
+
+// The copy made before a write goes with the write when its transaction rolls back; the
+// entry is then still unreadable, and the next write keeps it aside after all.
+TEST_F(EncryptedPrefsTest, ACopyRolledBackWithItsTransactionIsMadeAgainByTheNextWrite) {
+    for (bool readFirst : {false, true}) {
+        const std::string name = readFirst ? "Read Level" : "Level";
+        const std::string aside = EncryptedPrefs::StoredKey(name + EncryptedPrefs::kUnreadableSuffix);
+        Store().SetString(EncryptedPrefs::StoredKey(name), "1garbage");
+        if (readFirst) {
+            EXPECT_EQ(EncryptedPrefs::GetInt(name, 5), 5);
+        }
+        EXPECT_THROW(EncryptedPrefs::Transaction([&] {
+                         EncryptedPrefs::SetInt(name, 3);
+                         EncryptedPrefs::Transaction([&] { throw std::runtime_error("refused"); });
+                     }),
+                     std::runtime_error);
+        EXPECT_EQ(Store().GetString(EncryptedPrefs::StoredKey(name)), "1garbage") << name;
+        EXPECT_FALSE(Store().HasKey(aside)) << name;
+        EncryptedPrefs::SetInt(name, 4);
+        EXPECT_EQ(Store().GetString(aside), "1garbage") << name;
+        EXPECT_EQ(EncryptedPrefs::GetInt(name), 4) << name;
+    }
+    // A committed transaction keeps its copy, and the next write makes none.
+    Store().SetString(EncryptedPrefs::StoredKey("Wheel"), "1garbage");
+    EXPECT_TRUE(EncryptedPrefs::Transaction([] { EncryptedPrefs::SetInt("Wheel", 1); }));
+    EXPECT_EQ(Store().GetString(EncryptedPrefs::StoredKey("Wheel_unreadable")), "1garbage");
+    EncryptedPrefs::SetInt("Wheel", 2);
+    EXPECT_FALSE(Store().HasKey(EncryptedPrefs::StoredKey("Wheel_unreadable_2")));
+}
+
+// A write without a read judges the entry by what the writer's type reads: a sound entry of
+// another type is unreadable as this one, and is kept aside before it is replaced.
+TEST_F(EncryptedPrefsTest, AWriteKeepsAsideAnEntryItsTypeCannotRead) {
+    EncryptedPrefs::SetString("Level", "twelve");
+    EncryptedPrefs::SetFloat("Ratio", 0.5f);
+    Reopen();
+    EncryptedPrefs::SetInt("Level", 12);
+    EncryptedPrefs::SetBool("Ratio", true);
+    EXPECT_EQ(EncryptedPrefs::GetString("Level_unreadable"), "twelve");
+    EXPECT_EQ(EncryptedPrefs::GetFloat("Ratio_unreadable"), 0.5f);
+    EXPECT_EQ(EncryptedPrefs::GetInt("Level"), 12);
+    EXPECT_TRUE(EncryptedPrefs::GetBool("Ratio"));
 }
 
 TEST_F(EncryptedPrefsTest, PlainBoolAndDecryptAnyItem) {

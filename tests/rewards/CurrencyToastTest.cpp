@@ -21,6 +21,8 @@
 #include "platform/ui/Animator.h"
 #include "platform/ui/RectTransform.h"
 #include "rewards/currency/CurrencyToast.h"
+#include "rewards/withdraw/WithdrawComponents.h"
+#include "rewards/withdraw/WithdrawView.h"
 #include "tests/rewards/RewardWorld.h"
 
 namespace rewards_test {
@@ -33,6 +35,8 @@ using rewards::CurrencyToast;
 class CurrencyToastTest : public ::testing::Test {
   protected:
     CurrencyToastTest() {
+        // The cash-out button opens the real withdraw view, whichever tests ran before.
+        rewards::RegisterWithdrawComponents();
         // Item 1 collects 10, item 2 has no collect condition, item 3 collects 20.
         world.modules["withdraw"] = nlohmann::json{
             {"withdrawList",
@@ -191,7 +195,6 @@ TEST_F(CurrencyToastTest, TheProgressFollowsTheFirstOpenCollectItemUntilItsCashO
     EXPECT_EQ(bar->progressText()->text(), "12/10");
     EXPECT_EQ(button->currentClip(), "breathe");
 
-    platform::LogCapture log;
     bar->gameObject()
         .Find("Currency/Button_CashOut")
         ->GetComponent<platform::ui::Button>()
@@ -202,7 +205,7 @@ TEST_F(CurrencyToastTest, TheProgressFollowsTheFirstOpenCollectItemUntilItsCashO
     EXPECT_EQ(bar->progressText()->text(), "12/20");
     EXPECT_EQ(button->currentClip(), "stop");
     world.Frames(2);
-    EXPECT_TRUE(log.Contains("WithdrawView"));  // opened by name on the reward root
+    EXPECT_NE(world.Find<rewards::WithdrawView>(), nullptr);  // opened by name on the reward root
 
     // An item past its conditions never drives the bar.
     auto data = game::WithdrawManager::Instance()->GetWithdrawData(3);

@@ -9,6 +9,8 @@
 
 #include "sdk/core/QueltSDK.h"
 #include "sdk/crypto/Utils.h"
+#include "sdk/device/DevicePlatform.h"
+#include "sdk/log/QueltLog.h"
 #include "sdk/http/BackendValues.h"
 #include "sdk/http/HttpFYR.h"
 #include "sdk/http/HttpStat.h"
@@ -53,6 +55,7 @@ protected:
         ServerTimeMgr::Reset();
         AdMediation::Install(nullptr);
         platform::Log::SetFilter(platform::LogLevel::Info);
+        DevicePlatform::Set(DeviceOs::Android);
         StatsTestBed::TearDown();
     }
     SlowIdDevice* UseSlowDevice() {
@@ -341,4 +344,77 @@ TEST_F(StartupTest, WithoutAdsOrServicesTheFacadeFailsAtOnceAndNeverCrashes) {
     std::string link = "unset";
     sdk.GenerateInviteLink({{"ref", "x"}}, [&](const std::string& l) { link = l; });
     EXPECT_EQ(link, "");  // no one-link id configured
+}
+
+TEST_F(StartupTest, AttributionStartsAsThePlatformSays) {
+    const std::string pkg = AppFacts::kPackageName;
+    auto started = [](const std::string& appId) {
+        return std::vector<std::string>{"AppsFlyer.setIsDebug(true)", "AppsFlyer.initSDK(dev-key," + appId + ")",
+                                        "AppsFlyer.startSDK()", "AppsFlyer.getConversionData()"};
+    };
+    struct Case {
+        const char* name;
+        DeviceOs os;
+        std::string iosAppId;
+        std::vector<std::string> calls;
+        bool raisedAtOnce;  // the cached record, and with it the device line
+        bool noAppIdError;
+    };
+    const Case cases[] = {
+        {"Android: the package's id", DeviceOs::Android, "id-42", started(pkg), false, false},
+        {"iPhone: the App Store id", DeviceOs::IPhone, "id-42", started("id-42"), false, false},
+        {"iPhone without an App Store id: not started", DeviceOs::IPhone, "", {}, false, true},
+        {"editor: the cached record at once, then the SDK", DeviceOs::Editor, "id-42", started("id-42"), true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (auto* root : engine.roots()) engine.DestroyImmediate(root);
+        QueltSDKMgr::ResetForTests();
+        Events::ResetForTests();
+        attribution->ClearCalls();
+        uploads.clear();
+        log.Clear();
+        DevicePlatform::Set(c.os);
+        auto config = std::make_shared<QueltConfig>(*QueltConfig::Instance());
+        config->afDevKey = "dev-key";
+        config->iosAppId = c.iosAppId;
+        QueltConfig::SetInstance(config);
+        int raised = 0;
+        Events::onConversionDataFinish().Add([&raised](const AFConversionInfo& info) {
+            EXPECT_TRUE(AFConversionInfo(info).NeedsConversionData());  // nothing cached: the record as it stands
+            ++raised;
+        });
+
+        QueltSDKMgr::Login(nullptr);
+        ASSERT_TRUE(QueltSDKMgr::UserInfo());
+        EXPECT_EQ(attribution->Calls(), c.calls);
+        EXPECT_EQ(raised, c.raisedAtOnce ? 1 : 0);
+        const bool deviceLine =
+            std::any_of(uploads.begin(), uploads.end(),
+                        [](const Upload& u) { return u.body.tableName == BigDataFormat::kUserTable; });
+        EXPECT_EQ(deviceLine, c.raisedAtOnce);
+        EXPECT_EQ(log.Contains(platform::LogLevel::Error, QueltSDKMgr::kNoIosAppIdLog), c.noAppIdError);
+        EXPECT_EQ(engine.Find(QueltSDKMgr::kAppsflyerObjectName) != nullptr, !c.calls.empty());
+    }
+}
+
+TEST_F(StartupTest, WithPrintLogOffOnlyErrorsAndExceptionsPass) {
+    auto config = std::make_shared<QueltConfig>(*QueltConfig::Instance());
+    config->printLog = false;
+    QueltConfig::SetInstance(config);
+    log.Clear();
+    QueltSDKMgr::Login(nullptr);
+    EXPECT_FALSE(log.Contains(QueltSDKMgr::kConfigLog));
+    EXPECT_FALSE(log.Contains(QueltSDKMgr::kNoAfKeyLog));  // the SDK's own lines, at every level
+    log.Clear();
+    QueltLog::LogError("sdk error");
+    // What SDK code writes to the engine log itself passes the filter only as an error or
+    // an exception.
+    platform::Log::Info("engine info");
+    platform::Log::Warning("engine warning");
+    platform::Log::Error("engine error");
+    platform::Log::Exception("engine exception");
+    std::vector<std::string> lines;
+    for (auto& line : log.Lines()) lines.push_back(line.text);
+    EXPECT_EQ(lines, (std::vector<std::string>{"engine error", "engine exception"}));
 }

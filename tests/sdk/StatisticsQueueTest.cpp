@@ -9,6 +9,8 @@
 #include <set>
 
 #include "sdk/crypto/EncryUtil.h"
+#include "sdk/http/BackendValues.h"
+#include "sdk/http/HttpStat.h"
 #include "sdk/stats/BigDataEventInfo.h"
 #include "sdk/stats/BigDataUserInfo.h"
 #include "tests/sdk/StatsTestBed.h"
@@ -247,6 +249,20 @@ TEST_F(StatisticsQueue, TheDeviceLineIsRetriedEveryThirtySecondsUntilItGoesThrou
     AnswerAll(true);
     Run(60);
     EXPECT_TRUE(uploads.empty());
+}
+
+TEST_F(StatisticsQueue, TheDeviceLineLoggedIsTheOneSent) {
+    Queue().SendUserInfo("");
+    ASSERT_EQ(uploads.size(), 1u);
+    // What the statistics service puts on the wire.
+    BigData wire = uploads[0].body;
+    HttpStat::Stamp(wire);
+    EXPECT_EQ(wire.new_, backend::kNewMarker);
+    EXPECT_FALSE(wire.method.empty());
+    nlohmann::ordered_json json;
+    to_json(json, wire);
+    AnswerAll(true);
+    EXPECT_TRUE(log.Contains(platform::LogLevel::Info, "device line sent: " + json.dump()));
 }
 
 TEST_F(StatisticsQueue, PendingLinesComeBackAfterARestartWithTheirTriesAndDates) {

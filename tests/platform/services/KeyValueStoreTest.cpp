@@ -6,11 +6,17 @@
 
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+
+#include <chrono>
 #include <fstream>
 #include <stdexcept>
+#include <thread>
+#include <vector>
 
 #include "platform/core/Log.h"
 #include "platform/services/Files.h"
+#include "tests/support/StoreDamage.h"
 #include "tests/support/TempDir.h"
 
 using platform::KeyValueStore;
@@ -83,18 +89,108 @@ TEST_F(KeyValueStoreTest, TransactionStandsOrFallsAsAWhole) {
 }
 
 TEST_F(KeyValueStoreTest, DamagedFileIsKeptAsideAndANewStoreStarts) {
-    {
-        std::ofstream out(file, std::ios::binary);
-        out << std::string(8192, '\x5a');
-    }
+    auto damage = [&](char byte) {
+        std::ofstream out(file, std::ios::binary | std::ios::trunc);
+        out << std::string(8192, byte);
+    };
+    damage('\x5a');
     platform::LogCapture capture;
     auto store = KeyValueStore::Open(file);
     ASSERT_TRUE(store);
     EXPECT_TRUE(capture.Contains(platform::LogLevel::Error, "not a readable store"));
     EXPECT_TRUE(store->SetInt("fresh", 1));
-    auto aside = platform::Files::ReadAll(dir / "store.sqlite.damaged");
-    ASSERT_TRUE(aside);
-    EXPECT_EQ(*aside, std::string(8192, '\x5a'));
+    store.reset();
+    EXPECT_EQ(platform::Files::ReadAll(dir / "store.sqlite.damaged").value_or(""), std::string(8192, '\x5a'));
+
+    // A second damaged store never goes over the first one kept aside.
+    damage('\x33');
+    store = KeyValueStore::Open(file);
+    ASSERT_TRUE(store);
+    EXPECT_EQ(platform::Files::ReadAll(dir / "store.sqlite.damaged").value_or(""), std::string(8192, '\x5a'));
+    EXPECT_EQ(platform::Files::ReadAll(dir / "store.sqlite.damaged.2").value_or(""), std::string(8192, '\x33'));
+}
+
+// A row whose value lost its type (text turned into a blob of the same bytes) reads as the
+// default, logged once, and is not taken for an absent one: its bytes are still there.
+TEST_F(KeyValueStoreTest, ARowOfTheWrongTypeIsDamagedNotAbsent) {
+    auto store = KeyValueStore::Open(file);
+    store->SetString("text", R"({"0": 12.5})");
+    store->SetInt("number", 42);
+    ASSERT_TRUE(testing_support::TurnRowIntoBlob(file, "text"));
+    ASSERT_TRUE(testing_support::TurnRowIntoBlob(file, "number"));
+    platform::LogCapture capture;
+    EXPECT_EQ(store->GetString("text", "default"), "default");
+    EXPECT_EQ(store->GetInt("number", -1), -1);
+    EXPECT_TRUE(capture.Contains(platform::LogLevel::Error, "\"text\" is damaged"));
+    EXPECT_TRUE(capture.Contains(platform::LogLevel::Error, "\"number\" is damaged"));
+    capture.Clear();
+    (void)store->GetString("text");
+    EXPECT_TRUE(capture.Lines().empty());
+    EXPECT_TRUE(store->HasKey("text"));
+    EXPECT_EQ(store->RawValue("text"), R"({"0": 12.5})");
+    EXPECT_EQ(store->RawValue("number"), "42");
+    store->SetFloat("float", 2.5f);
+    EXPECT_EQ(store->RawValue("float"), "2.5");  // a sound row of another kind as its text
+    EXPECT_EQ(store->RawValue("absent"), std::nullopt);
+    // A write replaces the damaged row with a sound one.
+    store->SetString("text", "new");
+    EXPECT_EQ(store->GetString("text"), "new");
+}
+
+// Copies of a program started together on one fresh file: each waits for the others'
+// creation and opening of the store, none takes it for a damaged one, nothing is lost.
+TEST_F(KeyValueStoreTest, StoresOpenedTogetherAreWaitedForAndNeverSetAside) {
+    constexpr int kRounds = 8, kCopies = 4;
+    for (int round = 0; round < kRounds; ++round) {
+        const std::filesystem::path fresh = dir / ("together" + std::to_string(round) + ".sqlite");
+        int go[2];
+        ASSERT_EQ(::pipe(go), 0);
+        std::vector<pid_t> children;
+        for (int copy = 0; copy < kCopies; ++copy) {
+            pid_t child = ::fork();
+            ASSERT_GE(child, 0);
+            if (child == 0) {
+                ::close(go[1]);
+                char byte;
+                if (::read(go[0], &byte, 1) != 0) ::_exit(4);  // released together when the pipe closes
+                auto store = KeyValueStore::Open(fresh);
+                ::_exit(store && store->SetInt("copy" + std::to_string(copy), copy) ? 0 : 3);
+            }
+            children.push_back(child);
+        }
+        ::close(go[0]);
+        ::close(go[1]);
+        for (pid_t child : children) {
+            int status = 0;
+            ::waitpid(child, &status, 0);
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "round " << round;
+        }
+        EXPECT_FALSE(platform::Files::Exists(fresh.string() + ".damaged")) << "round " << round;
+        auto store = KeyValueStore::Open(fresh);
+        ASSERT_TRUE(store);
+        for (int copy = 0; copy < kCopies; ++copy) EXPECT_EQ(store->GetInt("copy" + std::to_string(copy), -1), copy);
+    }
+}
+
+// A store another connection holds locked, for longer than one statement waits, is waited
+// for at opening and not set aside.
+TEST_F(KeyValueStoreTest, ALockedStoreIsWaitedForAtOpening) {
+    KeyValueStore::Open(file)->SetInt("kept", 7);
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; SELECT count(*) FROM entries;",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    std::thread holder([other] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(KeyValueStore::kBusyWaitMs + 500));
+        sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+        sqlite3_close(other);
+    });
+    auto store = KeyValueStore::Open(file);
+    holder.join();
+    ASSERT_TRUE(store);
+    EXPECT_EQ(store->GetInt("kept"), 7);
+    EXPECT_FALSE(platform::Files::Exists(file.string() + ".damaged"));
 }
 
 TEST_F(KeyValueStoreTest, DefaultStoreLivesInTheDataDirectory) {
