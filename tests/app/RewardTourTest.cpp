@@ -513,9 +513,10 @@ TEST_P(RewardTour, ANewPlayerEarnsCashsOutSpinsTheWheelAndTheProgramReplaysItAll
     // place of the multiplying video; once one was taken, level 4 offers the video.
     PlayAndClaim("win view 3", Claim::WebAd);
     PlayAndClaim("win view 4", Claim::Video);
-    PlayAndClaim("win view 5", Claim::WebAd);
+    // From level 5 on what is offered follows the last ad's revenue, which depends on the
+    // ads the run met on the way (a drifting bubble taken, a lost level's interstitial).
     // Level 6 holds the cash tiles, level 8 the chest (claimed on the way, see WinTheLevel).
-    for (int level = 6; level <= 8; ++level) {
+    for (int level = 5; level <= 8; ++level) {
         rewards::WinView* end = WinTheLevel();
         ASSERT_NE(end, nullptr) << "level " << level;
         Mark("win view " + std::to_string(level));
