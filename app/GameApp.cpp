@@ -2,8 +2,12 @@
 
 #include <atomic>
 #include <cstdlib>
+#include <filesystem>
 #include <limits>
+#include <optional>
 #include <thread>
+
+#include <nlohmann/json.hpp>
 
 #include "app/ComponentReaders.h"
 #include "app/LayerLinks.h"
@@ -188,6 +192,9 @@ bool GameApp::Start() {
         sdk::ServerTimeMgr::SetRealtimeSource([clock] { return clock->load(); });
     }
     e.SetMaximumDeltaTime(kMaximumDeltaTime);
+    // Every scene the program opens keeps the game's pace unless it sets its own (the
+    // game's start-up sets the same), so no scene spins a core in a window.
+    e.SetTargetFrameRate(game::Main::kFrameRate);
     scene_ = std::make_unique<platform::ui::SceneRenderer>(e, *renderer_);
     if (!options_.dumpFrames.empty() && !dump_.Open(options_.dumpFrames, *renderer_)) return false;
     platform::ui::EventSystem::Of(e).SetInputSource(input_.get());
@@ -204,8 +211,7 @@ bool GameApp::Start() {
     });
 
     const std::string firstScene = options_.scene.empty() ? kFirstScene : options_.scene;
-    auto first = platform::AssetStore::Of(e).LoadByPath<platform::Template>(firstScene);
-    platform::GameObject* scene = platform::Templates::Instantiate(first);
+    platform::GameObject* scene = OpenFirstScene(firstScene);
     if (!scene) {
         platform::Log::Error("The first scene " + firstScene + " did not load");
         return false;
@@ -213,6 +219,25 @@ bool GameApp::Start() {
     startup_ = scene;
     last_ = std::chrono::steady_clock::now();
     return true;
+}
+
+platform::GameObject* GameApp::OpenFirstScene(const std::string& scene) {
+    platform::Engine& e = *engine_;
+    // A template file of the user's own (a tool's or a test's scene), else a packed
+    // template by address.
+    const std::filesystem::path file(scene);
+    std::error_code error;
+    if (file.extension() == ".json" && std::filesystem::is_regular_file(file, error)) {
+        std::optional<std::string> text = platform::Files::ReadAll(file);
+        nlohmann::json document = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
+        if (document.is_discarded() || !document.is_object()) {
+            platform::Log::Error("The scene file " + scene + " is no template");
+            return nullptr;
+        }
+        return platform::Templates::Instantiate(document, file.stem().string(), nullptr);
+    }
+    auto first = platform::AssetStore::Of(e).LoadByPath<platform::Template>(scene);
+    return platform::Templates::Instantiate(first);
 }
 
 game::Main* GameApp::main() const {

@@ -82,6 +82,9 @@ private:
     void ApplyConfiguration();
     void InstallStandIns();
     bool MakeRenderer();
+    // The scene --scene names (a template's address, or a template file ending in
+    // ".json"), or the game's start-up; none when it does not load.
+    platform::GameObject* OpenFirstScene(const std::string& scene);
     // What the start-up is doing at the end of a frame, for the timeline.
     StartupTimeline::Phase StartupPhase() const;
     void NoteStartupFrame();

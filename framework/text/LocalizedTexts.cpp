@@ -11,6 +11,7 @@ namespace {
     X(Toast, LoadAdFail, "Script/Toast/LoadAdFail")                              \
     X(Toast, VerificationCodeError, "Script/Toast/VerificationCodeError")        \
     X(Toast, WithdrawalTaskNotCompleted, "Script/Toast/WithdrawalTaskNotCompleted") \
+    X(Toast, WithdrawalNeedsConnection, "Script/Toast/WithdrawalNeedsConnection") \
     X(Script, AccountBroadcast, "Script/AccountBroadcast")                       \
     X(Script, Combo, "Script/Combo")                                             \
     X(WithdrawMulConfirmView, Tips, "Script/WithdrawMulConfirmView/Tips")        \

@@ -17,6 +17,8 @@ struct LocalizedTexts {
         static std::string LoadAdFail();
         static std::string VerificationCodeError();
         static std::string WithdrawalTaskNotCompleted();
+        // A cash-out refused before the back-end's clock is known.
+        static std::string WithdrawalNeedsConnection();
     };
     struct Script {
         static std::string AccountBroadcast();

@@ -31,6 +31,7 @@ void QvViewBase::SetDepth(int depth) {
 void QvViewBase::Close() {
     if (closed_) return;
     closed_ = true;
+    ApplyPressGate();
     // Kept: the handler must still be called after the root lets the view go.
     ViewStateHandler handler = onViewStatusChanged;
     if (IViewRoot* root = Root())
@@ -38,6 +39,36 @@ void QvViewBase::Close() {
     else
         engine().Destroy(&gameObject());
     if (handler) handler(ViewState::Destroy);
+}
+
+void QvViewBase::BeginClosing() {
+    if (closing_) return;
+    closing_ = true;
+    ApplyPressGate();
+}
+
+void QvViewBase::PlayClose(platform::ui::Animator* animator, const char* trigger) {
+    BeginClosing();
+    if (animator)
+        animator->SetTrigger(trigger);
+    else
+        Close();
+}
+
+void QvViewBase::HoldPresses(bool held) {
+    held_ = held;
+    ApplyPressGate();
+}
+
+void QvViewBase::ApplyPressGate() {
+    const bool takes = TakesPresses();
+    platform::ui::CanvasGroup* gate = pressGate_.get();
+    if (!gate) {
+        if (takes) return;
+        gate = gameObject().AddComponent<platform::ui::CanvasGroup>();
+        pressGate_ = gate;
+    }
+    gate->SetInteractable(takes);
 }
 
 platform::RoutineHandle QvViewBase::InvokeDelay(float seconds, std::function<void()> action) {

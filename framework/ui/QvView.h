@@ -8,9 +8,15 @@
 // Close acts once: a second call (a button pressed twice, a closing animation
 // after a direct close) does nothing, so an opener never hears Destroy twice. A
 // deriving view that overrides Close calls the base first and does its own work
-// only when closed() was false before. A closed view stays in the scene until the end
-// of its frame, so its buttons' handlers start with `if (closed()) return;`: a second
-// tap of that frame reports nothing and opens nothing.
+// only when closed() was false before.
+//
+// One press: a view that is closing takes no press. From BeginClosing (a button has
+// chosen how the view ends; an ad or the closing animation may still play first), and
+// from Close (the view stays in the scene until the end of its frame), no button,
+// toggle or field under the view reacts to a tap or a Press(): one canvas group on the
+// view's top object refuses interaction for all of them, so no view needs a flag per
+// button. While an ad a button asked for runs, HoldPresses keeps the view from taking
+// presses in the same way, until it is given back.
 //
 // A closing animation ends the view through its "Close" event: the view is an
 // animation-event receiver for that name (deriving views add their own names by
@@ -28,6 +34,7 @@
 #include "platform/core/TypeName.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
 
 namespace framework {
 
@@ -51,6 +58,18 @@ class QvViewBase : public platform::Component,
     void SetDepth(int depth) override;
     void Close() override;
     bool closed() const { return closed_; }
+
+    // From now on the view takes no press; it cannot be undone.
+    void BeginClosing();
+    // Closing begun, or closed.
+    bool closing() const { return closing_ || closed_; }
+    // Begins closing and sets the animator's trigger, whose clip ends in the "Close"
+    // event; without an animator the view closes at once.
+    void PlayClose(platform::ui::Animator* animator, const char* trigger = "close");
+    // While held (an ad a button asked for is under way) the view takes no press either.
+    void HoldPresses(bool held);
+    // Whether a press on the view's widgets reaches them now.
+    bool TakesPresses() const { return !closing() && !held_; }
 
     platform::ui::Canvas* canvas() const { return canvas_.get(); }
 
@@ -79,6 +98,11 @@ class QvViewBase : public platform::Component,
     IViewRoot* root_ = nullptr;
     platform::Handle<platform::Component> rootLife_;
     bool closed_ = false;
+    bool closing_ = false;
+    bool held_ = false;
+    // Added the first time the view stops taking presses.
+    platform::Handle<platform::ui::CanvasGroup> pressGate_;
+    void ApplyPressGate();
 };
 
 // The view base as the deriving class names itself: class WinView : public QvView<WinView>.

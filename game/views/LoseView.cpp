@@ -28,9 +28,8 @@ void LoseView::BindViews() {
     framework::PrefabBinder* binder = BindViewsOf(*this);
     if (!binder) return;
     using platform::ui::Button;
-    buttons_ = {binder->SetButton<Button>("Button_Retry", platform::Delegate<>::Bind(this, &LoseView::OnRetryClick)),
-                binder->SetButton<Button>("Button_NextLevel",
-                                          platform::Delegate<>::Bind(this, &LoseView::OnNextLevelClick))};
+    binder->SetButton<Button>("Button_Retry", platform::Delegate<>::Bind(this, &LoseView::OnRetryClick));
+    binder->SetButton<Button>("Button_NextLevel", platform::Delegate<>::Bind(this, &LoseView::OnNextLevelClick));
     animator_ = binder->GetObj<platform::ui::Animator>("Animator_LoseView");
     if (!GameHost::Current().IsRewardMode()) {
         if (platform::GameObject* icon = BoundObject(*binder, "GameObj_Image_Icon")) icon->SetActive(false);
@@ -39,25 +38,14 @@ void LoseView::BindViews() {
     }
 }
 
-bool LoseView::TakePress() {
-    if (pressed_ || closed()) return false;
-    pressed_ = true;
-    return true;
-}
-
 void LoseView::CloseLoading(bool next) {
     loadNext = next;
-    // Dead while the closing animation plays.
-    for (auto& button : buttons_)
-        if (auto* b = button.get()) b->SetInteractable(false);
-    if (auto* a = animator_.get())
-        a->SetTrigger("close");
-    else
-        Close();
+    PlayClose(animator_.get());
 }
 
 void LoseView::OnRetryClick() {
-    if (!TakePress()) return;
+    // Retry always ends the view, after an interstitial or at once: no other press counts.
+    BeginClosing();
     AudioPlayer::Shared().PlaySound(SoundNames::click);
     GameHost& host = GameHost::Current();
     host.Track(framework::AnalyticsEvents::game_fail_replay, framework::LocalData::GetLevel());
@@ -75,7 +63,6 @@ void LoseView::OnRetryClick() {
 }
 
 void LoseView::OnNextLevelClick() {
-    if (!TakePress()) return;
     AudioPlayer::Shared().PlaySound(SoundNames::click);
     GameHost& host = GameHost::Current();
     host.Track(framework::AnalyticsEvents::game_fail_skip, framework::LocalData::GetLevel());
@@ -83,6 +70,8 @@ void LoseView::OnNextLevelClick() {
         CloseLoading(true);
         return;
     }
+    // No other press while the video runs; a failed one gives the choice back.
+    HoldPresses(true);
     Handle<LoseView> self(this);
     AdHelper::ShowVideo(
         kSkipVideoScene,
@@ -90,7 +79,7 @@ void LoseView::OnNextLevelClick() {
             if (LoseView* v = self.get()) v->CloseLoading(true);
         },
         [self] {
-            if (LoseView* v = self.get()) v->pressed_ = false;
+            if (LoseView* v = self.get()) v->HoldPresses(false);
             GameHost::Current().ShowToast(framework::LocalizedTexts::Toast::LoadAdFail(), kAdFailToastSeconds);
         });
 }

@@ -5,10 +5,6 @@
 
 #include "framework/ui/QvView.h"
 
-#include <vector>
-
-#include "platform/ui/Button.h"
-
 namespace platform::ui {
 class Animator;
 }
@@ -33,13 +29,8 @@ public:
 
 private:
     void CloseLoading(bool next);
-    // One press per view: the first button pressed decides, until a failed skip video
-    // gives the choice back.
-    bool TakePress();
 
     platform::Handle<platform::ui::Animator> animator_;
-    std::vector<platform::Handle<platform::ui::Button>> buttons_;
-    bool pressed_ = false;
 };
 
 }  // namespace game

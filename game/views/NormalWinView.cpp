@@ -22,22 +22,14 @@ void NormalWinView::Start() {
 void NormalWinView::BindViews() {
     framework::PrefabBinder* binder = BindViewsOf(*this);
     if (!binder) return;
-    claimButton_ =
-        binder->SetButton<platform::ui::Button>("Button_Claim", platform::Delegate<>::Bind(this, &NormalWinView::OnClaimClick));
+    binder->SetButton<platform::ui::Button>("Button_Claim", platform::Delegate<>::Bind(this, &NormalWinView::OnClaimClick));
     animator_ = binder->GetObj<platform::ui::Animator>("Animator_WinView");
 }
 
 void NormalWinView::OnClaimClick() {
-    // One press: a second one during the closing animation would count the click again.
-    if (claimed_ || closed()) return;
-    claimed_ = true;
-    if (auto* b = claimButton_.get()) b->SetInteractable(false);
     AudioPlayer::Shared().PlaySound(framework::SoundNames::click);
     GameHost::Current().Track(framework::AnalyticsEvents::game_suc_adclick, framework::LocalData::GetLevel());
-    if (auto* a = animator_.get())
-        a->SetTrigger("close");
-    else
-        Close();
+    PlayClose(animator_.get());
 }
 
 void NormalWinView::Close() {

@@ -21,8 +21,6 @@ public:
 
 private:
     platform::Handle<platform::ui::Animator> animator_;
-    platform::Handle<platform::ui::Button> claimButton_;
-    bool claimed_ = false;
 };
 
 }  // namespace game

@@ -24,10 +24,7 @@ void RateUsView::BindViews() {
 
 void RateUsView::Leave(Button* pressed) {
     if (pressed) pressed->SetInteractable(false);
-    if (auto* a = animator_.get())
-        a->SetTrigger("close");
-    else
-        Close();
+    PlayClose(animator_.get());
 }
 
 void RateUsView::OnFiveStarClick() {

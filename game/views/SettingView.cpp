@@ -111,10 +111,7 @@ void SettingView::OnUserCloseClick() {
 void SettingView::OnCloseClick() {
     Track(AnalyticsEvents::setting_ui_close);
     AudioPlayer::Shared().PlaySound(SoundNames::clickClose);
-    if (auto* a = animator_.get())
-        a->SetTrigger("close");
-    else
-        Close();
+    PlayClose(animator_.get());
 }
 
 }  // namespace game

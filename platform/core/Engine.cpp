@@ -261,7 +261,31 @@ void Engine::RemoveFrameHook(HookId id) {
     std::erase_if(hooks_, [id](const Hook& h) { return h.id == id; });
 }
 
+namespace {
+struct SharedWork {
+    FramePhase phase;
+    std::function<void()> fn;
+};
+std::vector<SharedWork>& SharedFrameWork() {
+    static std::vector<SharedWork> work;
+    return work;
+}
+}  // namespace
+
+void Engine::DriveEveryFrame(FramePhase phase, std::function<void()> work) {
+    SharedFrameWork().push_back({phase, std::move(work)});
+}
+
 void Engine::RunHooks(FramePhase phase) {
+    for (std::size_t i = 0; i < SharedFrameWork().size(); ++i) {
+        if (SharedFrameWork()[i].phase != phase) continue;
+        auto fn = SharedFrameWork()[i].fn;
+        try {
+            fn();
+        } catch (...) {
+            LogException("shared frame work");
+        }
+    }
     // Ids, not references: a hook may add or remove hooks.
     std::vector<HookId> ids;
     for (auto& h : hooks_)

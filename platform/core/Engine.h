@@ -4,7 +4,7 @@
 // time (the app's, or a test's); the static facades below read the current one.
 //
 // One frame, in this order:
-//   Input, MainThreadActions, Network   (hooks)
+//   Input, MainThreadActions, Network   (hooks; the process's shared services first)
 //   Start and Update of components
 //   Update hooks
 //   Routines
@@ -103,6 +103,11 @@ public:
     using HookId = int;
     HookId AddFrameHook(FramePhase phase, std::function<void()> hook);
     void RemoveFrameHook(HookId id);
+    // Work of a process-wide service (the shared HTTP client's answers) that every
+    // engine's frame runs in `phase`, before that engine's own hooks, so the service moves
+    // on whoever uses it and whether or not anything else has started. For the process's
+    // life; main thread only.
+    static void DriveEveryFrame(FramePhase phase, std::function<void()> work);
 
     // Safe from any thread: runs on the main thread in the next MainThreadActions phase,
     // or, once that frame's posted work has used its budget, in a later one, in order.

@@ -11,6 +11,7 @@
 #include <mutex>
 
 #include "platform/core/Clock.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 
 namespace platform {
@@ -117,7 +118,22 @@ HttpClient::~HttpClient() {
     curl_multi_cleanup(static_cast<CURLM*>(multi_));
 }
 
+namespace {
+HttpClient* gInstalled = nullptr;
+
+// Once for the process: every engine's frame then polls whichever client is shared.
+void DriveSharedClient() {
+    static const bool driven = [] {
+        Engine::DriveEveryFrame(FramePhase::Network, [] { HttpClient::Shared().Poll(); });
+        return true;
+    }();
+    (void)driven;
+}
+}  // namespace
+
 HttpClient& HttpClient::Shared() {
+    DriveSharedClient();
+    if (gInstalled) return *gInstalled;
     // Never destroyed: completions may still be queued while statics go away at exit.
     static HttpClient* client = [] {
         auto* shared = new HttpClient();
@@ -125,6 +141,11 @@ HttpClient& HttpClient::Shared() {
         return shared;
     }();
     return *client;
+}
+
+void HttpClient::InstallShared(HttpClient* client) {
+    DriveSharedClient();
+    gInstalled = client;
 }
 
 HttpClient::RequestId HttpClient::Send(HttpRequest request, Completion done) {

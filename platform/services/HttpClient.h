@@ -63,9 +63,13 @@ public:
     HttpClient(const HttpClient&) = delete;
     HttpClient& operator=(const HttpClient&) = delete;
 
-    // The process's client, polled by the frame loop. Its CA bundle starts from the
-    // TT_HTTP_CA_BUNDLE environment setting when that is set.
+    // The process's client, which every engine's frame polls (in its network phase), so
+    // its answers arrive for every user whether or not the SDK runs. Its CA bundle starts
+    // from the TT_HTTP_CA_BUNDLE environment setting when that is set.
     static HttpClient& Shared();
+    // Puts `client` in the shared one's place (tests), polled by the frames the same way;
+    // none gives the process's own back.
+    static void InstallShared(HttpClient* client);
 
     // Starts a request; the completion runs exactly once, from a later Poll().
     RequestId Send(HttpRequest request, Completion done);

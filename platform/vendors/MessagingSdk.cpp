@@ -55,6 +55,26 @@ void DesktopMessagingSdk::GetAnalyticsInstanceId(TaskDone done) {
     Complete(std::move(done), TaskOutcome::Completed(id));
 }
 
+void DesktopMessagingSdk::DefaultInstance() {
+    initialised_ = true;
+    IssueToken();
+}
+
+void DesktopMessagingSdk::SetTokenReceivedHandler(TokenHandler handler) {
+    // A new holder: a delivery already posted belongs to the handler it was posted for.
+    tokenHandler_ = std::make_shared<TokenHandler>(std::move(handler));
+    issued_ = false;
+    IssueToken();
+}
+
+void DesktopMessagingSdk::IssueToken() {
+    if (issued_ || !initialised_ || !tokenOnInit_ || !*tokenHandler_) return;
+    issued_ = true;
+    PostToMainThread([handler = std::weak_ptr<TokenHandler>(tokenHandler_)] {
+        if (auto live = handler.lock(); live && *live) (*live)(kTestToken);
+    });
+}
+
 void DesktopMessagingSdk::SubscribeToTopic(const std::string&, TaskDone done) {
     Complete(std::move(done), TaskOutcome::Completed());
 }

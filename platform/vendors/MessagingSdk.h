@@ -94,14 +94,19 @@ public:
     static void Install(std::unique_ptr<MessagingSdk> sdk);
 };
 
-// A development machine: dependencies are available and analytics works locally, but no
-// push service reaches a desktop, so no token or message ever arrives.
+// A development machine: dependencies are available and analytics works locally. No
+// push service reaches a desktop, so, as the ad stand-ins show test ads, once started it
+// issues a test token to the token handler (in a later main-thread phase), with which
+// the token's upload and the notifications the back-end schedules can be tried; no
+// message ever arrives.
 class DesktopMessagingSdk : public MessagingSdk {
 public:
+    static constexpr const char* kTestToken = "desktop-test-messaging-token";
+
     void CheckAndFixDependencies(std::function<void(DependencyStatus)> done) override;
-    void DefaultInstance() override { initialised_ = true; }
+    void DefaultInstance() override;
     void GetAnalyticsInstanceId(TaskDone done) override;
-    void SetTokenReceivedHandler(TokenHandler) override {}
+    void SetTokenReceivedHandler(TokenHandler handler) override;
     void SetMessageReceivedHandler(MessageHandler) override {}
     void SubscribeToTopic(const std::string& topic, TaskDone done) override;
     void RequestPermission(TaskDone done) override;
@@ -112,8 +117,14 @@ public:
 
 private:
     static void Complete(TaskDone done, TaskOutcome outcome);
+    // The token goes to the handler set now, once it is started and registers tokens.
+    void IssueToken();
     bool initialised_ = false;
     bool tokenOnInit_ = true;
+    // Shared with the posted delivery, which finds the handler gone (or replaced) when the
+    // stand-in was replaced or unsubscribed meanwhile.
+    std::shared_ptr<TokenHandler> tokenHandler_ = std::make_shared<TokenHandler>();
+    bool issued_ = false;  // to the handler set now
 };
 
 }  // namespace platform

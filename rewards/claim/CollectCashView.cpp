@@ -43,8 +43,9 @@ void CollectCashView::InitView(double prize) {
 }
 
 void CollectCashView::OnClaimClick() {
-    if (claimed_) return;
-    claimed_ = true;
+    // Also called by code, not only through the button the closing view switches off.
+    if (closing()) return;
+    BeginClosing();
     if (claimButton_) claimButton_->gameObject().SetActive(false);
     platform::media::AudioPlayer::Shared().PlaySound(framework::SoundNames::click);
     const double paid = amount;
@@ -58,7 +59,7 @@ void CollectCashView::OnClaimClick() {
         framework::GameEventId::CurrencyGained, framework::CurrencyToastLevel::Level3,
         RewardClaimView::CoinFlySource(binder_, gameObject()), paid);
     Report(framework::ViewState::BusinessCompleted);
-    if (animator_) animator_->SetTrigger("close");
+    PlayClose(animator_);
 }
 
 }  // namespace rewards

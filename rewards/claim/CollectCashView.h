@@ -23,7 +23,6 @@ class CollectCashView : public framework::QvView<CollectCashView> {
     framework::PrefabBinder* binder_ = nullptr;
     platform::ui::Button* claimButton_ = nullptr;
     platform::ui::Animator* animator_ = nullptr;
-    bool claimed_ = false;
 };
 
 }  // namespace rewards

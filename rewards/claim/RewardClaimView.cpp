@@ -212,6 +212,7 @@ void RewardClaimView::Settle(float multiplier, const char* trigger) {
     busy_ = false;
     if (settled_) return;
     settled_ = true;
+    BeginClosing();
     const double paid = amount * multiplier;
     platform::KillPoint::Reach("claim-before-credit");
     const bool stored = framework::EncryptedPrefs::Transaction([&] {
@@ -239,6 +240,7 @@ void RewardClaimView::SettleWithoutPay() {
     busy_ = false;
     if (settled_) return;
     settled_ = true;
+    BeginClosing();
     Show(closeButton, false);
     if (animator) animator->SetTrigger(kCloseTrigger);
 }

@@ -7,9 +7,10 @@
 //
 // One view pays at most once: while an ad of a button is under way the other buttons do
 // nothing, and after the first payment (or the close) no button pays again, so a tap
-// during an ad or during the closing animation cannot credit a second time. The credit and
-// the progress it pays for (the level pass's next level) are stored in one transaction, so
-// a restart finds both or neither.
+// during an ad or during the closing animation cannot credit a second time (once settled,
+// the view is closing: its widgets take no press at all). The credit and the progress it
+// pays for (the level pass's next level) are stored in one transaction, so a restart finds
+// both or neither.
 
 #include <string>
 

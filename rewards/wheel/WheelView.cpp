@@ -80,6 +80,8 @@ void WheelView::Spin() {
     }
     if (!stored) platform::Log::Error("WheelView: the store refused the drawn prize; it stands for this run only");
     spun_ = true;
+    // One spin: the view ends when the wheel stops.
+    BeginClosing();
     if (spinButton_) spinButton_->SetInteractable(false);
     float z = std::fmod(wheel_->localEulerAngles().z, 360.0f);
     if (z < 0) z += 360.0f;
@@ -97,7 +99,7 @@ void WheelView::Spin() {
             if (!v) return;
             // The button stays off: the view is closing and its one spin is spent.
             v->items_[static_cast<std::size_t>(index)]->Settle();
-            if (v->animator_) v->animator_->SetTrigger("close");
+            v->PlayClose(v->animator_);
         });
 }
 

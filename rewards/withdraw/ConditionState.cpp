@@ -111,7 +111,7 @@ bool ConditionState::ServerTimeKnown() const {
     if (sdk::ServerTimeMgr::IsAnchored()) return true;
     platform::Log::Warning("Withdraw item " + std::to_string(machine->id()) +
                            ": no server time yet (no login); the withdrawal does not begin");
-    game::GameHost::Current().ShowToast(framework::LocalizedTexts::Toast::WithdrawalTaskNotCompleted(),
+    game::GameHost::Current().ShowToast(framework::LocalizedTexts::Toast::WithdrawalNeedsConnection(),
                                         kToastSeconds);
     return false;
 }

@@ -88,14 +88,9 @@ void QueltSDKMgr::ResetForTests() {
 
 void QueltSDKMgr::AutoInit() { sessionStartMs = std::to_string(Utils::ToMilliseconds(DateTime::Now())); }
 
-void QueltSDKMgr::Awake() {
-    instance = this;
-    // The back-end services' answers arrive with the frame's network phase.
-    pollHook_ = engine().AddFrameHook(platform::FramePhase::Network, [] { HttpService::Client().Poll(); });
-}
+void QueltSDKMgr::Awake() { instance = this; }
 
 void QueltSDKMgr::OnDestroy() {
-    engine().RemoveFrameHook(pollHook_);
     if (instance == this) instance = nullptr;
 }
 

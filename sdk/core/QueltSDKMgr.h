@@ -104,7 +104,6 @@ private:
     std::unique_ptr<HttpGame> game_;
     std::unique_ptr<HttpStrategy> strategy_;
     std::unique_ptr<HttpStat> stat_;
-    platform::Engine::HookId pollHook_ = 0;
 };
 
 }  // namespace sdk

@@ -19,7 +19,6 @@
 namespace sdk {
 namespace {
 
-platform::HttpClient* gClient = nullptr;
 HttpService::ConversionInfoSource gConversionInfo;
 
 // A later setting of the same name replaces the earlier one where it stands.
@@ -76,10 +75,8 @@ HttpService::HttpService() : alive_(std::make_shared<bool>(true)) {
 }
 HttpService::~HttpService() = default;
 
-platform::HttpClient& HttpService::Client() {
-    return gClient ? *gClient : platform::HttpClient::Shared();
-}
-void HttpService::SetClient(platform::HttpClient* client) { gClient = client; }
+platform::HttpClient& HttpService::Client() { return platform::HttpClient::Shared(); }
+void HttpService::SetClient(platform::HttpClient* client) { platform::HttpClient::InstallShared(client); }
 
 void HttpService::SetConversionInfoSource(ConversionInfoSource source) {
     gConversionInfo = std::move(source);

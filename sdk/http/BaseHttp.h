@@ -105,7 +105,8 @@ public:
     std::string baseUrl;
     std::string platformName = backend::kPlatformName;
 
-    // The client requests go through; the shared one unless a test gives its own.
+    // The client requests go through: the process's shared one, which the engine's
+    // frames poll (a test may put its own in its place; none gives the shared one back).
     static platform::HttpClient& Client();
     static void SetClient(platform::HttpClient* client);
     // The attribution record whose channel travels in every request. The attribution

@@ -93,6 +93,10 @@ struct ArrangeUtils {
             return axis == Axis::X ? cellSizesX : axis == Axis::Y ? cellSizesY : cellSizesZ;
         }
     };
+    // The most cells a grid may have. Placing by position looks at every cell for every
+    // object, and the cell sizes are kept per index, so a grid past this is refused
+    // (false, with a logged error) rather than left to run out of memory or time.
+    static constexpr long long kMaxCells = 1'000'000;
     static bool Arrange(const Selection& objects, ArrangeSettings& settings);
     static std::map<CellKey, platform::Transform*> AssignCellsByOrder(
         const Selection& objects, const ArrangeSettings& settings);

@@ -177,8 +177,18 @@ bool ArrangeUtils::Arrange(const Selection& input, ArrangeSettings& settings) {
             return false;
         }
     }
-    const long long cells =
-        static_cast<long long>(settings.x.cellCount) * settings.y.cellCount * settings.z.cellCount;
+    // Multiplied one axis at a time and stopped past the limit, so no count can overflow.
+    long long cells = 1;
+    for (Axis a : kAxes) {
+        cells *= settings.of(a).cellCount;
+        if (cells > kMaxCells) {
+            platform::Log::Error("Arrange: a grid of " + std::to_string(settings.x.cellCount) + " x " +
+                                 std::to_string(settings.y.cellCount) + " x " +
+                                 std::to_string(settings.z.cellCount) + " cells is past the limit of " +
+                                 std::to_string(kMaxCells));
+            return false;
+        }
+    }
     if (n < 2 || cells < static_cast<long long>(n)) return false;
     const Selection objects = settings.sortBy == SortBy::HIERARCHY ? SortByHierarchy(input) : input;
     const Vector3 first = objects.front()->position();

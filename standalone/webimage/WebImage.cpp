@@ -30,10 +30,13 @@ PictureImage* WebImage::image() {
     return image_.get();
 }
 
+void WebImage::Awake() {
+    // The image it shows pictures in is required on its object: one is added when the
+    // object has none.
+    if (!image()) image_ = gameObject().AddComponent<PictureImage>();
+}
+
 void WebImage::Start() {
-    if (!image())
-        platform::Log::Error("WebImage on \"" + gameObject().name() +
-                             "\" needs a PictureImage on its object");
     if (startUrl_.empty()) return;
     if (startBox_)
         SetUrl(startUrl_, startBox_->x, startBox_->y);

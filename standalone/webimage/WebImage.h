@@ -1,7 +1,7 @@
 #pragma once
-// Shows a picture from a web address in the PictureImage on the same object: a
-// still picture for any address not ending in ".gif", else an animated GIF played
-// frame by frame. GIF frames are decoded on the engine's picture thread and come
+// Shows a picture from a web address in the PictureImage on the same object (added
+// when the object has none): a still picture for any address not ending in ".gif",
+// else an animated GIF played frame by frame. GIF frames are decoded on the engine's picture thread and come
 // back to this component on the main thread.
 
 #include <cstdint>
@@ -72,6 +72,7 @@ class WebImage : public platform::Component {
     // size fitted into box, keeping its aspect ratio; (0, 0) when either has no area.
     static platform::Vector2 FitSize(platform::Vector2 size, platform::Vector2 box);
 
+    void Awake() override;
     void Start() override;
     void Update() override;
     void OnDestroy() override;

@@ -15,9 +15,7 @@
 namespace standalone {
 namespace {
 
-platform::HttpClient* gClient = nullptr;
-
-platform::HttpClient& Client() { return gClient ? *gClient : platform::HttpClient::Shared(); }
+platform::HttpClient& Client() { return platform::HttpClient::Shared(); }
 
 bool StartsWithNoCase(const std::string& text, std::string_view prefix) {
     if (text.size() < prefix.size()) return false;
@@ -64,8 +62,6 @@ WebImageManager& WebImageManager::Instance() {
     object->DontDestroyOnLoad();
     return *object->AddComponent<WebImageManager>();
 }
-
-void WebImageManager::SetHttpClient(platform::HttpClient* client) { gClient = client; }
 
 void WebImageManager::Awake() {
     dataDirectory_ = platform::Files::DataDirectory();
@@ -244,18 +240,38 @@ void WebImageManager::StartNextGifTask() {
     StartRoutine(DownloadGifBytes(gifTasks_.front().Url));
 }
 
+std::shared_ptr<WebImageManager::CachedGif> WebImageManager::ReadGifOffThread(std::filesystem::path file) {
+    auto cached = std::make_shared<CachedGif>();
+    platform::render::ImageWorker::Of(engine()).Run([cached, file = std::move(file)]() -> std::function<void()> {
+        std::optional<std::string> read;
+        if (platform::Files::Exists(file)) read = platform::Files::ReadAll(file);
+        bool damaged = false;
+        std::shared_ptr<const std::string> bytes;
+        if (read && platform::render::GifDecoder::HasGifSignature(*read)) {
+            bytes = std::make_shared<const std::string>(std::move(*read));
+        } else if (read) {
+            damaged = true;
+            platform::Files::Delete(file);
+        }
+        return [cached, bytes = std::move(bytes), damaged] {
+            cached->bytes = bytes;
+            cached->damaged = damaged;
+            cached->done = true;
+        };
+    });
+    return cached;
+}
+
 platform::Routine WebImageManager::DownloadGifBytes(std::string address) {
     const std::filesystem::path file = GifCacheFile(address);
-    std::optional<std::string> cached;
-    if (platform::Files::Exists(file)) cached = platform::Files::ReadAll(file);
-    if (cached && platform::render::GifDecoder::HasGifSignature(*cached)) {
-        OnGifLoaded(address, std::make_shared<const std::string>(std::move(*cached)));
+    std::shared_ptr<CachedGif> cached = ReadGifOffThread(file);
+    platform::WaitUntil read([cached] { return cached->done; });
+    co_await read;
+    if (cached->bytes) {
+        OnGifLoaded(address, cached->bytes);
         co_return;
     }
-    if (cached) {
-        LogFailure("dropped a damaged cached GIF of", address, file.filename().string());
-        platform::Files::Delete(file);
-    }
+    if (cached->damaged) LogFailure("dropped a damaged cached GIF of", address, file.filename().string());
     if (!IsWebAddress(address)) {
         co_await platform::NextFrame{};
         LogFailure("refused the GIF address", address, "only http and https load");

@@ -14,7 +14,8 @@
 // only when it names one of this cache's own PNG files (the form LoadImage itself
 // uses for a cached picture); any other is refused with a logged error.
 //
-// Downloads complete through the HTTP client, which the frame loop polls.
+// Downloads go through the shared HTTP client, which every engine's frame polls, so a
+// scene of pictures alone (no SDK) downloads as well as the game does.
 
 #include <deque>
 #include <filesystem>
@@ -62,8 +63,6 @@ class WebImageManager : public platform::Component {
 
     // The current engine's manager, made (and kept across scene loads) on first use.
     static WebImageManager& Instance();
-    // The client downloads go through; none: the shared one.
-    static void SetHttpClient(platform::HttpClient* client);
 
     void LoadImage(const std::string& address, PictureCallback callback,
                    platform::GameObject* context);
@@ -100,7 +99,16 @@ class WebImageManager : public platform::Component {
     void OnImageLoaded(const std::string& address,
                        std::shared_ptr<platform::render::Image> texture);
 
+    // What the picture thread found in a GIF cache file: its bytes, none when there is
+    // no file, or none and `damaged` when the file was no GIF (it is deleted there).
+    struct CachedGif {
+        bool done = false;
+        bool damaged = false;
+        std::shared_ptr<const std::string> bytes;
+    };
+
     void StartNextGifTask();
+    std::shared_ptr<CachedGif> ReadGifOffThread(std::filesystem::path file);
     platform::Routine DownloadGifBytes(std::string address);
     void OnGifLoaded(const std::string& address, std::shared_ptr<const std::string> bytes);
 

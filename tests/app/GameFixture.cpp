@@ -15,6 +15,9 @@
 #include "framework/data/EncryptedPrefs.h"
 #include "framework/data/LocalData.h"
 #include "framework/events/EventBus.h"
+#include "framework/ui/GameUIRoot.h"
+#include "framework/ui/RewardUIRoot.h"
+#include "framework/ui/ToastUIRoot.h"
 #include "framework/ui/ViewCountNotifier.h"
 #include "game/board/Piece.h"
 #include "game/board/PieceSpawner.h"
@@ -266,6 +269,23 @@ bool GameFixture::StartPlaying() {
         return false;
     }
     return true;
+}
+
+framework::IView* GameFixture::OpenView(const std::string& address, ViewOn on,
+                                        const std::function<void(framework::IView&)>& init, int maxFrames) {
+    framework::IView* shown = nullptr;
+    auto onShow = [&shown, &init](framework::IView* view) {
+        shown = view;
+        if (view && init) init(*view);
+    };
+    switch (on) {
+        case ViewOn::Reward: framework::RewardUIRoot::Instance()->AddViewNamed(address, onShow, nullptr); break;
+        case ViewOn::RewardQueue: framework::RewardUIRoot::Instance()->AddQueueViewNamed(address, onShow, nullptr); break;
+        case ViewOn::Game: framework::GameUIRoot::Instance()->AddViewNamed(address, onShow, nullptr); break;
+        case ViewOn::Toast: framework::ToastUIRoot::Instance()->AddViewNamed(address, onShow, nullptr); break;
+    }
+    RunUntil([&] { return shown != nullptr; }, maxFrames);
+    return shown;
 }
 
 platform::ui::Button* GameFixture::ButtonIn(const platform::GameObject& root, const std::string& name) const {

@@ -19,6 +19,9 @@
 #include "platform/render/InputEvent.h"
 #include "tests/support/TempDir.h"
 
+namespace framework {
+class IView;
+}
 namespace game {
 class Piece;
 }
@@ -69,6 +72,9 @@ public:
     std::optional<int> LastLevel(const std::string& name) const;
 };
 
+// Where a test opens a view: a root, or the reward root's queue.
+enum class ViewOn { Reward, RewardQueue, Game, Toast };
+
 class GameFixture : public ::testing::Test {
 protected:
     static constexpr double kStep = 1.0 / 45.0;
@@ -107,6 +113,10 @@ protected:
     // From the start of a launch: the loading view gone, "Play" on the main view, the
     // board taking taps.
     bool StartPlaying();
+    // Opens the view template of that address as an opener would and hands the shown view
+    // to `init`; the view, none when it did not show within `maxFrames`.
+    framework::IView* OpenView(const std::string& address, ViewOn on = ViewOn::Reward,
+                               const std::function<void(framework::IView&)>& init = nullptr, int maxFrames = 60);
     // The live view of that class; none when none is open.
     template <class View>
     View* Find() const {

@@ -14,6 +14,7 @@
 
 #include "ads/desktop/TestAdView.h"
 #include "framework/config/AccountType.h"
+#include "framework/data/LocalData.h"
 #include "framework/ui/GameUIRoot.h"
 #include "framework/ui/IView.h"
 #include "framework/ui/RewardUIRoot.h"
@@ -37,7 +38,13 @@
 #include "rewards/bubbles/BubbleView.h"
 #include "rewards/bubbles/H5Entrance.h"
 #include "rewards/claim/CollectCashView.h"
+#include "rewards/claim/RewardClaimView.h"
+#include "rewards/withdraw/FillAccountView.h"
 #include "rewards/withdraw/GuideMoreView.h"
+#include "rewards/withdraw/ConditionState.h"
+#include "rewards/withdraw/WithdrawItem.h"
+#include "rewards/withdraw/WithdrawStateMachine.h"
+#include "rewards/withdraw/WithdrawView.h"
 #include "rewards/withdraw/WithdrawMulConfirmView.h"
 #include "sdk/core/QueltSDK.h"
 #include "tests/app/GameFixture.h"
@@ -67,8 +74,9 @@ const ScreenCase kScreens[] = {
 // How a view is opened for the check: on which root, queued or not, and what its opener
 // would hand it once it shows.
 struct ViewCase {
+    using On = ViewOn;
     const char* address;
-    enum class On { Reward, RewardQueue, Game, Toast } on = On::Reward;
+    On on = On::Reward;
     std::function<void(framework::IView&)> init = nullptr;
 };
 
@@ -113,25 +121,12 @@ protected:
             ADD_FAILURE() << GetParam().name << " " << name << ": " << finding;
     }
 
-    framework::IView* Open(const ViewCase& v) {
-        framework::IView* shown = nullptr;
-        auto onShow = [&shown, &v](framework::IView* view) {
-            shown = view;
-            if (view && v.init) v.init(*view);
-        };
-        switch (v.on) {
-            case ViewCase::On::Reward: framework::RewardUIRoot::Instance()->AddViewNamed(v.address, onShow, nullptr); break;
-            case ViewCase::On::RewardQueue:
-                framework::RewardUIRoot::Instance()->AddQueueViewNamed(v.address, onShow, nullptr);
-                break;
-            case ViewCase::On::Game: framework::GameUIRoot::Instance()->AddViewNamed(v.address, onShow, nullptr); break;
-            case ViewCase::On::Toast: framework::ToastUIRoot::Instance()->AddViewNamed(v.address, onShow, nullptr); break;
-        }
-        RunUntil([&] { return shown != nullptr; }, 60);
-        return shown;
-    }
+    framework::IView* Open(const ViewCase& v) { return OpenView(v.address, v.on, v.init); }
 
     static constexpr double kLongStep = 0.1;
+    // Free claims of every kind used up: each claim costs a video.
+    static constexpr int kClaimsSpent = 100;
+    static constexpr double kFastForward = 10;
     // Past any opening animation.
     static constexpr int kSettle = 4;
     testing_support::DevServerProcess server;
@@ -202,6 +197,87 @@ TEST_P(LayoutCheckAt, EveryScreenReadsAndEveryButtonIsInTheSafeArea) {
         view->Root()->RemoveView(*view);
         Frames(2);
     }
+
+    // --- The later states a player meets.
+    // A video claim's close button, once its delay is over.
+    framework::LocalData::SetPassAdVideoFree(kClaimsSpent);
+    framework::LocalData::SetCashChessAdVideoFree(kClaimsSpent);
+    framework::LocalData::SetChestAdVideoFree(kClaimsSpent);
+    // Opened together and waited for once; looked at from the top one down.
+    std::vector<framework::IView*> claims;
+    for (const char* address : {"WinView", "CollectCashChessView", "CollectChestView"}) {
+        claims.push_back(Open({address}));
+        ASSERT_NE(claims.back(), nullptr) << address << " did not open";
+    }
+    // Game time runs fast through the delay: every frame is drawn, and drawing is the cost.
+    app->engine().SetTimeScale(kFastForward);
+    Frames(static_cast<int>(rewards::RewardClaimView::kCloseButtonDelay / (kLongStep * kFastForward)) + 1);
+    app->engine().SetTimeScale(1);
+    Frames(kSettle);
+    for (auto claim = claims.rbegin(); claim != claims.rend(); ++claim) {
+        framework::IView* view = *claim;
+        const std::string address = view->AddressName();
+        platform::ui::Button* close = ButtonIn(view->Context(), "Button_Close");
+        ASSERT_TRUE(close && close->isActiveAndEnabled()) << address << ": no close button after its delay";
+        Check(view->Context(), address + "_Close");
+        view->Root()->RemoveView(*view);
+        Frames(2);
+    }
+    // The cards past their conditions: one counting its ads (Multiple), one under review,
+    // one paid.
+    game::WithdrawManager& manager = *game::WithdrawManager::Instance();
+    for (int id : {0, 1, 2}) manager.SubmitWithdraw(id);
+    manager.CompleteWithdraw(0);
+    manager.StartMultiple(1);
+    manager.StartReview(2);
+    framework::IView* screen = Open({"WithdrawView"});
+    ASSERT_NE(screen, nullptr);
+    // Looked at as the first screen is: the account broadcast shows in full then.
+    Frames(kSettle);
+    auto* cards = dynamic_cast<rewards::WithdrawView*>(screen);
+    ASSERT_NE(cards, nullptr);
+    ASSERT_GE(cards->items().size(), 4u);
+    EXPECT_EQ(cards->items()[1]->machine()->data().state, game::WithdrawState::Multiple);
+    Check(screen->Context(), "WithdrawView_Multiple_Reviewing_Complete");
+    // Withdraw-now on the Multiple card, its ads still to watch: the confirmation.
+    ASSERT_TRUE(Press(cards->items()[1]->gameObject(), "Button_WithdrawNow",
+                      [&] { return Find<rewards::WithdrawMulConfirmView>() != nullptr; }, 60));
+    Frames(kSettle);
+    Check(Find<rewards::WithdrawMulConfirmView>()->gameObject(), "WithdrawMulConfirmView_WithdrawNow");
+    Find<rewards::WithdrawMulConfirmView>()->Root()->RemoveView(*Find<rewards::WithdrawMulConfirmView>());
+    Frames(2);
+    // A card whose conditions are not met: the hint of what is missing, over the screen.
+    cards->items()[3]->ConditionState_Condition->GetComponent<platform::ui::Button>()->Press();
+    ASSERT_TRUE(RunUntil([&] { return Find<rewards::GuideMoreView>() != nullptr; }, 60));
+    Frames(kSettle);
+    Check(Find<rewards::GuideMoreView>()->gameObject(), "GuideMoreView_UnmetCondition");
+    Find<rewards::GuideMoreView>()->Root()->RemoveView(*Find<rewards::GuideMoreView>());
+    Frames(2);
+    screen->Root()->RemoveView(*screen);
+    Frames(2);
+    // A player in Brazil: the form offers Pix first, with the holder's name; then its
+    // confirmation.
+    std::shared_ptr<sdk::QueltUserInfo> user = sdk::QueltSDK::Instance().GetUserInfo();
+    const std::string country = user->Country;
+    user->Country = "BR";
+    manager.SetCurSelectType(framework::AccountType::Pix);
+    for (const char* address : {"FillAccountView", "ConfirmAccountView"}) {
+        SCOPED_TRACE(address);
+        framework::IView* view = Open({address});
+        ASSERT_NE(view, nullptr);
+        Frames(kSettle);
+        if (auto* form = dynamic_cast<rewards::FillAccountView*>(view)) {
+            EXPECT_EQ(form->currentType, framework::AccountType::Pix);
+            ASSERT_TRUE(form->nameInput && form->nameInput->gameObject().activeInHierarchy()) << "no name field";
+        }
+        Check(view->Context(), std::string(address) + "_Pix");
+        view->Root()->RemoveView(*view);
+        Frames(2);
+        manager.SetAccountInfo(framework::AccountType::Pix,
+                               game::AccountInfo{framework::AccountType::Pix, "123.456.789-09", "Maria Souza"});
+    }
+    user->Country = country;
+    manager.SetCurSelectType(framework::AccountType::PayPal);
 
     // The settings' policy panel over its dialog.
     ASSERT_TRUE(Press(Find<game::GameView>()->gameObject(), "Button_Setting",

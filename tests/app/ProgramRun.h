@@ -2,7 +2,14 @@
 // The program itself, run headless in a process of its own, as the tests of whole runs
 // start it.
 
+#include <spawn.h>
+#include <unistd.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "tests/support/TempDir.h"
@@ -20,6 +27,32 @@ inline std::string RunHeadless(const std::filesystem::path& home, const std::str
     return testing_support::RunCommand("cd " + workingFolder + " && env -u TT_ASSET_DIR XDG_DATA_HOME=" +
                                        home.string() + " " + program + " --headless " + arguments +
                                        " 2>&1; echo \"exit=$?\"");
+}
+
+// A run of the program and the most memory it held at once (resident, KiB).
+struct MeasuredRun {
+    std::string output;
+    long peakKiB = 0;
+};
+
+// As RunHeadless, measuring the run: the shell that starts the program is this process's
+// own child, whose usage (its own and the program's, which it waits for) wait4 reports.
+inline MeasuredRun RunHeadlessMeasured(const std::filesystem::path& home, const std::string& arguments) {
+    const std::filesystem::path log = home / "run.log";
+    const std::string command = "env -u TT_ASSET_DIR XDG_DATA_HOME=" + home.string() + " " + kProgram +
+                                " --headless " + arguments + " >" + log.string() + " 2>&1; echo \"exit=$?\" >>" +
+                                log.string();
+    MeasuredRun run;
+    const char* argv[] = {"/bin/sh", "-c", command.c_str(), nullptr};
+    pid_t pid = 0;
+    if (::posix_spawn(&pid, "/bin/sh", nullptr, nullptr, const_cast<char* const*>(argv), environ) != 0) return run;
+    int status = 0;
+    rusage usage{};
+    if (::wait4(pid, &status, 0, &usage) != pid) return run;
+    run.peakKiB = usage.ru_maxrss;
+    std::ifstream in(log);
+    run.output.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return run;
 }
 
 // The end of a run's output, for a failure's message.

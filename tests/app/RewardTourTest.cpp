@@ -7,7 +7,8 @@
 //
 // The tour's back-end serves the packaged modules with one change: the second cash-out
 // card asks for five levels instead of ten and is reviewed by hand, so the tour meets a
-// card under review within its eight levels.
+// card counting its ads, withdraws it at once, and meets it under review within its eight
+// levels.
 
 #include <gtest/gtest.h>
 
@@ -54,6 +55,7 @@
 #include "rewards/withdraw/FillAccountView.h"
 #include "rewards/withdraw/VerificationCodeView.h"
 #include "rewards/withdraw/WithdrawItem.h"
+#include "rewards/withdraw/WithdrawMulConfirmView.h"
 #include "rewards/withdraw/WithdrawView.h"
 #include "sdk/http/BackendValues.h"
 #include "tests/app/GameFixture.h"
@@ -117,7 +119,7 @@ protected:
             if (module["name"] == "withdraw") {
                 json& second = module["extraJson"]["withdrawList"][1];
                 second["task"] = json::array({json::array({0, 5}), json::array({1, 5})});
-                second["isMultipleAdOn"] = false;
+                second["isMultipleAdOn"] = true;
                 second["autoPay"] = false;
                 second["popWheel"] = false;
             }
@@ -529,7 +531,8 @@ TEST_P(RewardTour, ANewPlayerEarnsCashsOutSpinsTheWheelAndTheProgramReplaysItAll
     EXPECT_TRUE(marked("chest claim"));
 
     // Five levels passed and the balance over five: the second card asks only for the
-    // confirmation (account and code are known) and goes under review.
+    // confirmation (account and code are known) and offers more for watching ads; the
+    // player withdraws at once and the card goes under review.
     screen = OpenCashOut();
     ASSERT_NE(screen, nullptr);
     Mark("withdraw view 2");
@@ -543,6 +546,16 @@ TEST_P(RewardTour, ANewPlayerEarnsCashsOutSpinsTheWheelAndTheProgramReplaysItAll
     ASSERT_NE(confirm, nullptr);
     Mark("confirmation 2");
     ASSERT_TRUE(Tap(confirm->submitButton, [&] { return Shown<rewards::ConfirmAccountView>() == nullptr; }));
+    Frames(45);
+    Mark("card counting ads");
+    EXPECT_EQ(game::WithdrawManager::Instance()->GetWithdrawData(1).state, game::WithdrawState::Multiple);
+    ASSERT_TRUE(Tap(ButtonIn(second->gameObject(), "Button_WithdrawNow"),
+                    [&] { return Shown<rewards::WithdrawMulConfirmView>() != nullptr; }));
+    auto* now = Await<rewards::WithdrawMulConfirmView>();
+    ASSERT_NE(now, nullptr);
+    Mark("withdraw now");
+    ASSERT_TRUE(Tap(ButtonIn(now->gameObject(), "Button_Withdraw"),
+                    [&] { return Shown<rewards::WithdrawMulConfirmView>() == nullptr; }));
     Frames(45);
     Mark("card in review");
     EXPECT_EQ(game::WithdrawManager::Instance()->GetWithdrawData(1).state, game::WithdrawState::Reviewing);
@@ -630,6 +643,8 @@ TEST_P(RewardTour, ANewPlayerEarnsCashsOutSpinsTheWheelAndTheProgramReplaysItAll
         {"card paid", {"Your first cash-out is on its way."}},
         {"wheel", {"Spin"}},
         {"win view 3", {"Level complete!"}},
+        {"card counting ads", {"Withdraw now"}},
+        {"withdraw now", {"Withdraw now?", "Keep watching"}},
         {"card in review", {"Under review", "Your first cash-out is on its way."}},
     };
     // The bar rolls up to the new balance: amounts between the old and the new one show.

@@ -128,8 +128,9 @@ TEST_F(Screens, TheLevelEndViewsTakeOnePressEach) {
     retry->Press();
     skip->Press();
     retry->Press();
-    EXPECT_FALSE(retry->interactable());
-    EXPECT_FALSE(skip->interactable());
+    // The closing view takes no press: its buttons refuse, whatever their own switch says.
+    EXPECT_FALSE(retry->IsInteractable());
+    EXPECT_FALSE(skip->IsInteractable());
     ASSERT_TRUE(RunUntil([&] { return Find<LoseView>() == nullptr; }));
     ASSERT_TRUE(RunUntilPlayable());
     EXPECT_EQ(Level(), 4);
@@ -142,7 +143,7 @@ TEST_F(Screens, TheLevelEndViewsTakeOnePressEach) {
     ASSERT_NE(next, nullptr);
     next->Press();
     next->Press();
-    EXPECT_FALSE(next->interactable());
+    EXPECT_FALSE(next->IsInteractable());
     ASSERT_TRUE(RunUntil([&] { return Level() == 5; }));
     EXPECT_EQ(host.Count("game_suc_adclick"), 1);
 }

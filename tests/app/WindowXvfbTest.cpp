@@ -29,6 +29,7 @@
 #include "sdk/analytics/Analytics.h"
 #include "sdk/core/QueltSDKMgr.h"
 #include "tests/app/GameFixture.h"
+#include "tests/app/ProgramRun.h"
 #include "tests/platform/render/XvfbServer.h"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -296,6 +297,21 @@ TEST_F(WindowGame, MinimisingEndsTheSessionAndRestoringStartsANewOne) {
         Quit();
     }
     unsetenv("SDL_VIDEODRIVER");
+}
+
+TEST_F(WindowGame, TheSdkTestSceneInAWindowKeepsTheGamesPace) {
+    if (!StartDisplay()) GTEST_SKIP() << "Xvfb is not installed";
+    ASSERT_TRUE(displayStarted) << "Xvfb did not start";
+    // The program itself in a window on that display: the scene sets no frame rate of its
+    // own, so it runs at the game's 45 frames a second, 90 frames in two seconds.
+    const std::string closed = "127.0.0.1:" + std::to_string(ClosedPort());
+    const std::string out = testing_support::RunCommand(
+        "env -u TT_ASSET_DIR XDG_DATA_HOME=" + data.path().string() + " " + kProgram +
+        " --scene SdkTestScene --frames 90 --server " + closed + " --stat " + closed + " 2>&1");
+    unsetenv("SDL_VIDEODRIVER");
+    const auto ran = out.find("ran 90 frames in ");
+    ASSERT_NE(ran, std::string::npos) << Tail(out);
+    EXPECT_GE(std::stod(out.substr(ran + 17)), 1.9) << "the scene ran faster than its pace";
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
-// Pictures the image loader and the asset store decode (PNG, and whatever else the codec
-// takes).
+// Pictures the image loader and the asset store decode: PNG and JPEG, whose headers
+// state their sizes (the seeds hold huge, empty and missing ones), and whatever else the
+// codec takes.
 
 #include "platform/render/ImageCodec.h"
 #include "tests/fuzz/FuzzSupport.h"

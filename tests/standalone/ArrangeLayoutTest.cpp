@@ -1,5 +1,6 @@
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <numbers>
 
 #include "platform/core/Log.h"
@@ -130,6 +131,18 @@ TEST_F(ArrangeTest, GridCountsBelowOneAndDirectionsOtherThanOneCellAreRefusedWit
         {"y -4 x -1", [](ArrangeSettings& s) { s.y.cellCount = -4, s.x.cellCount = -1; }, "cells"},
         {"x direction 0", [](ArrangeSettings& s) { s.x.direction = 0; }, "direction"},
         {"y direction 2", [](ArrangeSettings& s) { s.y.direction = 2; }, "direction"},
+        // Huge grids are refused before a cell is made, and counts whose product passes
+        // any integer's range are refused the same way.
+        {"1000 x 1000 x 1000",
+         [](ArrangeSettings& s) { s.x.cellCount = s.y.cellCount = s.z.cellCount = 1000; }, "past the limit"},
+        {"INT_MAX cubed",
+         [](ArrangeSettings& s) {
+             s.x.cellCount = s.y.cellCount = s.z.cellCount = std::numeric_limits<int>::max();
+         },
+         "past the limit"},
+        {"one cell past the limit",
+         [](ArrangeSettings& s) { s.x.cellCount = static_cast<int>(AU::kMaxCells) + 1, s.y.cellCount = 1; },
+         "past the limit"},
     };
     for (SortBy sortBy : {SortBy::SELECTION, SortBy::POSITION}) {
         for (const Case& c : cases) {
@@ -144,6 +157,13 @@ TEST_F(ArrangeTest, GridCountsBelowOneAndDirectionsOtherThanOneCellAreRefusedWit
     ArrangeSettings backwards = Grid(2, 2, 1);
     backwards.x.direction = -1;
     EXPECT_TRUE(AU::Arrange(four, backwards)) << "-1 is a direction";
+
+    // A grid at the limit still arranges, by position as by order.
+    for (SortBy sortBy : {SortBy::SELECTION, SortBy::POSITION}) {
+        ArrangeSettings widest = Grid(1000, 1000, 1, sortBy);
+        widest.x.direction = -1;
+        EXPECT_TRUE(AU::Arrange(four, widest));
+    }
 }
 
 TEST_F(ArrangeTest, GridInPivotModeUsesCustomCellsAroundTheAveragePosition) {

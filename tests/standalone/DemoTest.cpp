@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/ui/ViewComponents.h"
 #include "game/economy/CurrencyManager.h"
 #include "platform/assets/AssetStore.h"
 #include "platform/assets/Templates.h"
@@ -62,6 +63,7 @@ class DemoTest : public BackendFixture {
         config.oneLinkID = "TestOneLink";
         platform::Screen::SetSize(1080, 1920);
         platform::ui::RegisterUiComponents();
+        framework::RegisterViewComponents(platform::ComponentRegistry::Global());  // the scene's view roots
         standalone::RegisterSdkTestComponents();
     }
     void TearDown() override {
@@ -99,7 +101,7 @@ class DemoTest : public BackendFixture {
             platform::AssetStore::Of(engine).LoadByPath<platform::Template>("SdkTestScene");
         root = platform::Templates::Instantiate(scene);
         ASSERT_NE(root, nullptr);
-        ASSERT_NE(root->GetComponent<Demo>(), nullptr);
+        ASSERT_NE(root->GetComponentInChildren<Demo>(), nullptr);
         ASSERT_FALSE(
             log.Contains(platform::LogLevel::Error, "SdkTestScene"));  // every button bound
     }
@@ -122,7 +124,7 @@ class DemoTest : public BackendFixture {
 
     // A tap on the middle of the operation's button, through the event system.
     void Click(const std::string& operation) {
-        platform::GameObject* button = root->Find("Buttons/Button_" + operation);
+        platform::GameObject* button = root->Find("DemoPage/Buttons/Button_" + operation);
         ASSERT_NE(button, nullptr) << operation;
         auto corners = platform::ui::RectTransform::Of(*button).GetWorldCorners();
         const float x = (corners[0].x + corners[2].x) / 2;

@@ -85,11 +85,11 @@ class WebImageTest : public ::testing::Test {
   protected:
     void SetUp() override {
         platform::Files::SetDataDirectory(data.path());
-        standalone::WebImageManager::SetHttpClient(&client);
-        engine.AddFrameHook(platform::FramePhase::Network, [this] { client.Poll(); });
+        // In the shared client's place: the engine's frames poll it as they would the shared one.
+        platform::HttpClient::InstallShared(&client);
     }
     void TearDown() override {
-        standalone::WebImageManager::SetHttpClient(nullptr);
+        platform::HttpClient::InstallShared(nullptr);
         platform::Files::SetDataDirectory({});
     }
 

@@ -215,7 +215,10 @@ TEST_F(WebImageManagerTest, GifBytesAreKeptAsTheyCameAndReadBackWithoutADownload
     EXPECT_EQ(Files::ReadAll(file), gif);
 
     manager().LoadGif(url, keep, owner);
-    EXPECT_EQ(answers.size(), 3u) << "a kept GIF is answered at once";
+    EXPECT_EQ(answers.size(), 2u) << "the kept GIF is read on the picture thread, not in the call";
+    FinishDecoding();
+    EXPECT_EQ(answers.size(), 3u) << "a kept GIF is answered once the picture thread has read it";
+    EXPECT_EQ(answers.back(), gif);
     EXPECT_EQ(server.Hits("/a.gif"), 1);
 }
 

@@ -107,15 +107,16 @@ TEST_F(WebImageComponentTest, AStillPictureLandsInTheImageAtItsNativeSizeOrFitte
     EXPECT_EQ(rect.sizeDelta(), (Vector2{40, 20}));
 }
 
-TEST_F(WebImageComponentTest, WithoutAnImageComponentItSaysSoAndShowsNothing) {
-    LogCapture log;
+TEST_F(WebImageComponentTest, WithoutAnImageComponentItAddsOneAndShowsThePictureThere) {
     GameObject* bare = engine.CreateObject("bare");
     WebImage* alone = bare->AddComponent<WebImage>();
-    engine.Step(kFrame);
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "needs a PictureImage"));
+    auto* added = bare->GetComponent<PictureImage>();
+    ASSERT_NE(added, nullptr);
     alone->SetUrl(server.Url("/wide.png"), true);
-    ASSERT_TRUE(RunUntil([&] { return WebImageManager::Instance().pendingImageTasks() == 0; }));
-    EXPECT_EQ(alone->currentUrl(), server.Url("/wide.png"));
+    ASSERT_TRUE(RunUntil([&] { return added->picture() != nullptr; }));
+    EXPECT_EQ(added->size(), (Vector2{4, 2}));
+    // An object that has its image keeps that one.
+    EXPECT_EQ(image->gameObject().GetComponents<PictureImage>().size(), 1u);
 }
 
 TEST_F(WebImageComponentTest, ThreadsDecodeTheGifAndFramesPlayAtTheirDelays) {

@@ -6,6 +6,7 @@
 #include "sdk/attribution/QueltAppsflyerAdapter.h"
 #include "sdk/core/QueltSDKMgr.h"
 #include "sdk/events/Events.h"
+#include "sdk/http/HttpFYR.h"
 #include "sdk/messaging/QueltFirebaseAdapter.h"
 #include "sdk/stats/BigDataManager.h"
 #include "sdk/time/ServerTimeMgr.h"
@@ -20,6 +21,8 @@ inline void ForgetSdkRun() {
     sdk::QueltFirebaseAdapter::ResetForTests();
     sdk::ServerTimeMgr::Reset();
     sdk::Analytics::SetTrackThrottleSource(nullptr);
+    // The access token of the last login: a token notice would upload at once with it.
+    sdk::HttpFYR::Token.clear();
 }
 
 }  // namespace testing_support

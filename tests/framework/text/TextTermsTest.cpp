@@ -24,7 +24,7 @@ TEST(TextTermsTest, EveryTermKeyHasAnEnglishText) {
     ASSERT_EQ(Localization::Shared().Language(), "en");
     platform::LogCapture log;
     const auto& keys = LocalizedTexts::AllTermKeys();
-    EXPECT_EQ(keys.size(), 33u);
+    EXPECT_EQ(keys.size(), 34u);
     EXPECT_EQ(std::set<std::string_view>(keys.begin(), keys.end()).size(), keys.size());
     for (std::string_view key : keys) {
         std::string text = Localization::Shared().Get(key);
@@ -32,6 +32,24 @@ TEST(TextTermsTest, EveryTermKeyHasAnEnglishText) {
         EXPECT_FALSE(text.empty()) << key;
     }
     EXPECT_TRUE(log.Lines().empty());
+}
+
+// Whatever languages the table carries, none lacks a term the code shows.
+TEST(TextTermsTest, EveryLanguageOfTheTableHasEveryTerm) {
+    int languages = 0;
+    for (auto& entry : std::filesystem::directory_iterator(Localization::TableDirectory())) {
+        if (entry.path().extension() != ".json") continue;
+        ++languages;
+        std::ifstream file(entry.path());
+        const nlohmann::json table = nlohmann::json::parse(file, nullptr, false);
+        ASSERT_TRUE(table.is_object()) << entry.path();
+        for (std::string_view key : LocalizedTexts::AllTermKeys()) {
+            auto it = table.find(std::string(key));
+            EXPECT_TRUE(it != table.end() && it->is_string() && !it->get<std::string>().empty())
+                << entry.path().filename() << " lacks " << key;
+        }
+    }
+    EXPECT_GE(languages, 1);
 }
 
 // The highest argument each caller passes; a text may not ask for more.

@@ -8,6 +8,7 @@
 #include "framework/data/EncryptedPrefs.h"
 #include "framework/data/LocalData.h"
 #include "framework/events/EventBus.h"
+#include "framework/text/LocalizedTexts.h"
 #include "platform/services/KeyValueStore.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
@@ -358,7 +359,9 @@ TEST_F(ConditionStateTest, NoWithdrawalBeginsBeforeTheServerTimeIsKnown) {
     Run(0.2);
     EXPECT_EQ(Find<ConfirmAccountView>(), nullptr);
     ASSERT_EQ(host.toasts.size(), 1u);
-    EXPECT_EQ(host.toasts[0].text, "Finish the withdrawal tasks first.");
+    // Every task is met: the toast names what is missing, the connection.
+    EXPECT_EQ(host.toasts[0].text, framework::LocalizedTexts::Toast::WithdrawalNeedsConnection());
+    EXPECT_NE(host.toasts[0].text, framework::LocalizedTexts::Toast::WithdrawalTaskNotCompleted());
 
     sdk::ServerTimeMgr::SetServerNow("2024-05-01 12:00:00");
     Condition(3).OnClick();
