@@ -5,6 +5,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 
 namespace app {
@@ -39,10 +40,10 @@ nlohmann::json FrameDump::Buttons(platform::Engine& engine) const {
         if (!button->isActiveAndEnabled()) continue;
         const auto* rect = platform::ui::RectTransform::Find(button->gameObject());
         if (!rect) continue;
-        // Overlay canvases: world units are screen pixels with y up.
-        const auto corners = rect->GetWorldCorners();
-        const float left = std::min(corners[0].x, corners[2].x), right = std::max(corners[0].x, corners[2].x);
-        const float bottom = std::min(corners[0].y, corners[2].y), top = std::max(corners[0].y, corners[2].y);
+        const auto* canvas = platform::ui::Canvas::Of(button->gameObject());
+        if (!canvas) continue;
+        const platform::Rect r = canvas->ScreenRectOf(*rect);
+        const float left = r.xMin(), right = r.xMax(), bottom = r.yMin(), top = r.yMax();
         buttons.push_back({{"path", PathOf(button->gameObject())},
                            {"x", left},
                            {"y", height - top},

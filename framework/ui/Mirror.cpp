@@ -66,8 +66,7 @@ Mirror::Source Mirror::SourceOfGraphic(platform::render::SpriteLibrary* sprites)
             s.kind = Source::Kind::Filled;
             break;
     }
-    s.hasSprite = !image->activeSprite().empty() &&
-                  image->activeSprite() != platform::ui::Image::kWhiteSprite;
+    s.hasSprite = image->hasSprite();
     if (sprites && s.hasSprite) {
         const platform::render::Size size = sprites->SizeOf(image->activeSprite());
         const platform::render::SpriteMetrics m = sprites->MetricsOf(image->activeSprite());
@@ -249,7 +248,8 @@ void Mirror::DrawTiled(std::vector<UIVertex>& verts, const Source& s) const {
 
 void Mirror::SetNativeSize(platform::render::SpriteLibrary& sprites) {
     auto* image = gameObject().GetComponent<platform::ui::Image>();
-    if (!image || image->activeSprite().empty()) return;
+    // Only a sprite has a natural size; an image without one draws plain white.
+    if (!image || !image->hasSprite()) return;
     const platform::render::Size size = sprites.SizeOf(image->activeSprite());
     const float ppu = image->pixelsPerUnit(sprites);
     const float w = static_cast<float>(size.width) / ppu, h = static_cast<float>(size.height) / ppu;

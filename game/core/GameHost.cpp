@@ -59,10 +59,9 @@ void GameHost::ShowToast(const std::string& text, float) { platform::Log::Info("
 
 void GameHost::PlayHaptic(platform::media::HapticType) {}
 
-platform::Camera* GameHost::UiCamera() {
+platform::ui::Canvas* GameHost::UiCanvas() {
     auto* root = framework::GameUIRoot::Instance();
-    auto* canvas = root ? root->gameObject().GetComponentInChildren<platform::ui::Canvas>(true) : nullptr;
-    return canvas ? canvas->worldCamera() : nullptr;
+    return root ? root->gameObject().GetComponentInChildren<platform::ui::Canvas>(true) : nullptr;
 }
 
 GameHost& GameHost::Current() { return installed ? *installed : DefaultHost(); }

@@ -12,7 +12,9 @@
 #include "platform/media/Haptics.h"
 
 namespace platform {
-class Camera;
+namespace ui {
+class Canvas;
+}
 }
 
 namespace game {
@@ -33,9 +35,8 @@ public:
                           framework::ViewStateHandler onViewStatusChanged = nullptr);
     virtual void ShowToast(const std::string& text, float seconds);
     virtual void PlayHaptic(platform::media::HapticType type);
-    // The camera the screens draw with (the game root's canvas camera); none for an
-    // overlay canvas or without screens.
-    virtual platform::Camera* UiCamera();
+    // The canvas the screens draw on (the game root's); none without screens.
+    virtual platform::ui::Canvas* UiCanvas();
 
     static GameHost& Current();
     // Not owned; it must outlive its use. None restores the default.

@@ -18,6 +18,7 @@
 #include "game/scene/GameScene.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Camera.h"
+#include "platform/ui/Canvas.h"
 #include "platform/tween/Tweens.h"
 
 namespace game {
@@ -216,8 +217,8 @@ void Procession::PayOut(const std::vector<PieceInfo>& triple) {
         Vector3 at = from;
         if (platform::Camera* board = platform::Camera::main()) {
             Vector3 screen = board->WorldToScreenPoint(from);
-            platform::Camera* ui = GameHost::Current().UiCamera();
-            at = ui ? ui->ScreenToWorldPoint(screen) : screen;
+            platform::ui::Canvas* ui = GameHost::Current().UiCanvas();
+            at = ui ? ui->ScreenToWorld(screen.xy()) : screen;
         }
         framework::EventBus::TriggerEvent<framework::CurrencyToastLevel, Vector3, double>(
             framework::GameEventId::CurrencyGained, framework::CurrencyToastLevel::Level1, at, amount);

@@ -89,6 +89,15 @@ Vector3 Canvas::ScreenToWorld(Vector2 screen) const {
     return {screen.x, screen.y, Transform::Of(root->gameObject()).position().z};
 }
 
+Rect Canvas::ScreenRectOf(const RectTransform& box) const {
+    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+    for (const Vector3& c : box.GetWorldCorners()) {
+        const Vector2 s = WorldToScreen(c);
+        x0 = std::min(x0, s.x), y0 = std::min(y0, s.y), x1 = std::max(x1, s.x), y1 = std::max(y1, s.y);
+    }
+    return Rect::MinMax(x0, y0, x1, y1);
+}
+
 void Canvas::Refresh() {
     if (!isRootCanvas()) return;
     RectTransform& box = RectTransform::Of(gameObject());

@@ -3,7 +3,11 @@
 // canvas above it) fits its rectangle to the screen: its size is the screen's
 // in canvas units (pixels divided by the scale factor) and it sits either on the
 // screen itself (overlay: world units are screen pixels, y up) or in front of a
-// camera at planeDistance (camera mode: world units are the camera's).
+// camera at planeDistance (camera mode: world units are the camera's). The game's
+// roots draw in camera mode with a camera of orthographic size 5, so a world unit
+// is a tenth of the screen's height on every canvas, as the board's world is in its
+// own camera: speeds and offsets given in world units mean the same on any screen.
+// Code that wants pixels asks the canvas (WorldToScreen, ScreenRectOf).
 //
 // Canvases draw in sorting order, lowest first, after the world; equal orders
 // keep their order in the scene. A nested canvas draws with its parent unless it
@@ -21,6 +25,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 #include "platform/scene/Camera.h"
+#include "platform/scene/Rect.h"
 #include "platform/scene/Vector2.h"
 #include "platform/scene/Vector3.h"
 
@@ -68,6 +73,8 @@ class Canvas : public Component {
     // World point <-> screen pixel (bottom-left origin), through the root canvas.
     Vector2 WorldToScreen(Vector3 world) const;
     Vector3 ScreenToWorld(Vector2 screen) const;
+    // The screen pixels (bottom-left origin) a rectangle's world corners cover.
+    Rect ScreenRectOf(const RectTransform& box) const;
 
     // Fits a root canvas to the screen now (done each frame before drawing and
     // hit tests, and when it wakes).

@@ -5,6 +5,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/ui/GraphicMesh.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiPainter.h"
 
@@ -170,10 +171,7 @@ void Image::DrawMesh(UiPainter& painter, const std::vector<IMeshModifier*>& modi
 
 void Image::Draw(UiPainter& painter) const {
     if (type_ != Type::Filled) {
-        std::vector<IMeshModifier*> modifiers;
-        for (const auto& c : gameObject().components())
-            if (auto* m = dynamic_cast<IMeshModifier*>(c.get()); m && c->enabled()) modifiers.push_back(m);
-        if (!modifiers.empty()) {
+        if (std::vector<IMeshModifier*> modifiers = MeshModifiersOf(gameObject()); !modifiers.empty()) {
             DrawMesh(painter, modifiers);
             return;
         }

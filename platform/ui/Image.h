@@ -39,6 +39,8 @@ class Image : public Graphic {
     void SetOverrideSprite(std::string name) { overrideSprite_ = std::move(name); }
     // What is drawn: the override sprite, else the sprite, else plain white.
     const std::string& activeSprite() const;
+    // Whether a sprite is set (an image without one draws plain white).
+    bool hasSprite() const { return !overrideSprite_.empty() || !sprite_.empty(); }
 
     Type type() const { return type_; }
     void SetType(Type t) { type_ = t; }

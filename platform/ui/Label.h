@@ -6,6 +6,7 @@
 
 #include "platform/render/Renderer.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/GraphicMesh.h"
 
 namespace platform::ui {
 
@@ -54,6 +55,8 @@ class Label : public Graphic {
     TextAnchor alignment_ = TextAnchor::MiddleCenter;
     bool bold_ = false;
     bool wrap_ = true;
+    // The geometry drawn when mesh modifiers are on the object.
+    GraphicMesh mesh_;
 };
 
 }  // namespace platform::ui

@@ -226,6 +226,9 @@ void RichText::Draw(UiPainter& painter) const {
         line->width += w;
         line->height = std::max(line->height, h);
     }
+    // Through the mesh modifiers on the object, the same pieces relative to the rectangle.
+    const std::vector<IMeshModifier*> modifiers = MeshModifiersOf(gameObject());
+    std::vector<MeshPiece> meshPieces;
     float total = 0;
     for (auto& l : lines) total += l.height;
     float top = q.dest.y;
@@ -245,7 +248,15 @@ void RichText::Draw(UiPainter& painter) const {
                             item.width, item.height};
                 // Pictures keep their own colours (a dark text would blacken the cash
                 // icon); only the text's fading reaches them.
-                painter.Sprite(item.text, pic, {1, 1, 1, base.a});
+                if (modifiers.empty()) {
+                    painter.Sprite(item.text, pic, {1, 1, 1, base.a});
+                } else {
+                    MeshPiece piece;
+                    piece.sprite = item.text;
+                    piece.at = {pic.dest.x - q.dest.x, pic.dest.y - q.dest.y, pic.dest.w, pic.dest.h};
+                    piece.color = {1, 1, 1, base.a};
+                    meshPieces.push_back(std::move(piece));
+                }
                 ++i;
                 continue;
             }
@@ -269,11 +280,23 @@ void RichText::Draw(UiPainter& painter) const {
             r.hAlign = render::HAlign::Left;
             r.vAlign = render::VAlign::Top;
             r.bold = item.style->bold;
-            painter.Text(r);
+            if (modifiers.empty()) {
+                painter.Text(r);
+            } else {
+                MeshPiece piece;
+                piece.text = r.text;
+                piece.size = r.size;
+                piece.bold = r.bold;
+                piece.at = {r.box.x - q.dest.x, r.box.y - q.dest.y, r.box.w, r.box.h};
+                piece.color = {c.r * base.r, c.g * base.g, c.b * base.b, c.a * base.a};
+                painter.renderer().NotifyText(r);
+                meshPieces.push_back(std::move(piece));
+            }
             i = j;
         }
         top += line.height;
     }
+    if (!modifiers.empty()) mesh_.Draw(painter, rectTransform(), std::move(meshPieces), modifiers, verticesVersion());
 }
 
 }  // namespace platform::ui

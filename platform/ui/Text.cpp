@@ -1,5 +1,6 @@
 #include "platform/ui/Text.h"
 
+#include "platform/core/GameObject.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiPainter.h"
 
@@ -18,6 +19,20 @@ void Text::Draw(UiPainter& painter) const {
     r.bold = bold_;
     r.wrap = wrap_;
     if (r.color.a == 0) return;
+    if (auto modifiers = MeshModifiersOf(gameObject()); !modifiers.empty()) {
+        MeshPiece piece;
+        piece.text = r.text;
+        piece.size = r.size;
+        piece.bold = r.bold;
+        piece.wrap = r.wrap;
+        piece.hAlign = r.hAlign;
+        piece.vAlign = r.vAlign;
+        piece.at = {0, 0, q.dest.w, q.dest.h};
+        piece.color = drawColor();
+        painter.renderer().NotifyText(r);
+        mesh_.Draw(painter, rectTransform(), {piece}, modifiers, verticesVersion());
+        return;
+    }
     painter.Text(r);
 }
 

@@ -23,17 +23,6 @@ struct Walk {
     Canvas* root;
 };
 
-Rect ScreenBox(const RectTransform& box, const Canvas& root) {
-    auto corners = box.GetWorldCorners();
-    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
-    for (auto& c : corners) {
-        Vector2 s = root.WorldToScreen(c);
-        x0 = std::min(x0, s.x), y0 = std::min(y0, s.y), x1 = std::max(x1, s.x),
-        y1 = std::max(y1, s.y);
-    }
-    return Rect::MinMax(x0, y0, x1, y1);
-}
-
 Rect Intersect(const Rect& a, const Rect& b) {
     float x0 = std::max(a.xMin(), b.xMin()), y0 = std::max(a.yMin(), b.yMin());
     float x1 = std::min(a.xMax(), b.xMax()), y1 = std::min(a.yMax(), b.yMax());
@@ -56,7 +45,7 @@ void Visit(GameObject& o, const Walk& w, float alpha, bool blocks, bool clipped,
     for (RectMask2D* m : o.GetComponents<RectMask2D>()) {
         if (!m->enabled()) continue;
         if (auto* box = RectTransform::Find(o)) {
-            Rect r = ScreenBox(*box, *w.root);
+            Rect r = w.root->ScreenRectOf(*box);
             clip = clipped ? Intersect(clip, r) : r;
             clipped = true;
         }
@@ -94,7 +83,7 @@ void Above(GameObject& o, float& alpha, bool& blocks, bool& clipped, Rect& clip,
         for (RectMask2D* m : p->GetComponents<RectMask2D>()) {
             if (!m->enabled()) continue;
             if (auto* box = RectTransform::Find(*p)) {
-                Rect r = ScreenBox(*box, root);
+                Rect r = root.ScreenRectOf(*box);
                 clip = clipped ? Intersect(clip, r) : r;
                 clipped = true;
             }

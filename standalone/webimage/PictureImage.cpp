@@ -25,7 +25,17 @@ void PictureImage::Draw(platform::ui::UiPainter& painter) const {
     // A picture's rectangle counts up from the texture's bottom row; requests count down.
     const platform::Rect& r = picture_->rect;
     request.source = {r.x, static_cast<float>(picture_->texture->height()) - r.y - r.height, r.width, r.height};
-    painter.Draw(std::move(request), painter.QuadOf(rectTransform()), drawColor());
+    const platform::ui::UiPainter::Quad quad = painter.QuadOf(rectTransform());
+    if (auto modifiers = platform::ui::MeshModifiersOf(gameObject()); !modifiers.empty()) {
+        platform::ui::MeshPiece piece;
+        piece.texture = request.texture;
+        piece.source = request.source;
+        piece.at = {0, 0, quad.dest.w, quad.dest.h};
+        piece.color = drawColor();
+        mesh_.Draw(painter, rectTransform(), {piece}, modifiers, verticesVersion());
+        return;
+    }
+    painter.Draw(std::move(request), quad, drawColor());
 }
 
 }  // namespace standalone

@@ -2,12 +2,14 @@
 // The image component a WebImage shows its pictures in: the picture and the size
 // the image is laid out at. On a user-interface object the size is its
 // rectangle's, and the picture is drawn over that rectangle, tinted by the colour,
-// with the user interface; without a picture nothing is drawn.
+// with the user interface (through the mesh modifiers on the object, when there are
+// any); without a picture nothing is drawn.
 
 #include <memory>
 
 #include "platform/scene/Vector2.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/GraphicMesh.h"
 #include "standalone/webimage/Picture.h"
 
 namespace standalone {
@@ -29,6 +31,8 @@ class PictureImage : public platform::ui::Graphic {
   private:
     std::shared_ptr<Picture> picture_;
     platform::Vector2 size_{100, 100};
+    // The geometry drawn when mesh modifiers are on the object.
+    platform::ui::GraphicMesh mesh_;
 };
 
 }  // namespace standalone

@@ -38,6 +38,7 @@
 #include "platform/tween/TweenRunner.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/vendors/BigoAdsSdk.h"
 #include "platform/vendors/MaxSdk.h"
@@ -231,11 +232,10 @@ void GameFixture::TapTile(const game::Piece& tile) {
 bool GameFixture::TapObject(const platform::GameObject& object) {
     auto* rect = platform::ui::RectTransform::Find(object);
     if (!rect || !object.activeInHierarchy()) return false;
-    auto corners = rect->GetWorldCorners();
-    // Overlay canvases: world units are screen pixels with y up.
-    const float x = (corners[0].x + corners[2].x) / 2;
-    const float yUp = (corners[0].y + corners[2].y) / 2;
-    TapScreen({x, static_cast<float>(app->renderer().ScreenSize().height) - yUp});
+    const auto* canvas = platform::ui::Canvas::Of(object);
+    if (!canvas) return false;
+    const platform::Rect r = canvas->ScreenRectOf(*rect);
+    TapScreen({r.center().x, static_cast<float>(app->renderer().ScreenSize().height) - r.center().y});
     return true;
 }
 

@@ -1,7 +1,7 @@
 // The program itself, headless: a file of taps recorded from a game played in this
 // process with the same seed plays level 1 to the win view in the program, which lays
 // out level 2, also as an installed copy run from another folder; a run can end as soon
-// as the board takes taps.
+// as the board takes taps; in reward mode a floating bubble drifts across the screen.
 
 #include <gtest/gtest.h>
 
@@ -10,9 +10,14 @@
 #include <fstream>
 #include <iterator>
 #include <sstream>
+#include <utility>
+#include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "framework/data/LocalData.h"
 #include "game/views/NormalWinView.h"
+#include "platform/scene/Vector2.h"
 #include "platform/services/Files.h"
 #include "platform/services/InstanceLock.h"
 #include "platform/services/KeyValueStore.h"
@@ -223,6 +228,45 @@ TEST_F(HeadlessRun, InLockstepTwoRunsAgainstTheLocalBackEndDrawTheSameFrames) {
     // Reward mode reached the screen: the currency bar's cash-out button was drawn.
     EXPECT_NE(a.find("Button_CashOut"), std::string::npos);
     EXPECT_EQ(a, b);
+}
+
+// A floating cash bubble drifts at half a world unit a second, and a world unit is a tenth of
+// the screen's height: on screen it moves a twentieth of the height each second and runs
+// half the height in ten, as the frame dump's button rectangles show.
+TEST_F(HeadlessRun, InRewardModeAFloatingBubbleDriftsAcrossTheScreen) {
+    testing_support::DevServerProcess server;
+    const std::string address = "127.0.0.1:" + std::to_string(server.Port());
+    testing_support::TempDir home, out;
+    constexpr double kStep = 0.1;    // long steps: the first bubble comes after 20 s
+    constexpr int kHeight = 1280;
+    const std::string run = RunHeadless(home.path(), "--lockstep --seed 3 --step 0.1 --frames 340 --server " + address +
+                                                          " --stat " + address + " --dump-frames " +
+                                                          (out / "frames.jsonl").string());
+    ASSERT_NE(run.find("exit=0"), std::string::npos) << Tail(run);
+    std::vector<std::pair<long, platform::Vector2>> centres;  // frame, centre of the bubble
+    std::ifstream in(out / "frames.jsonl");
+    for (std::string line; std::getline(in, line);) {
+        const nlohmann::json frame = nlohmann::json::parse(line);
+        for (const auto& b : frame["buttons"])
+            if (b["path"].get<std::string>().find("FloatBubbleView/Bubble") != std::string::npos)
+                centres.push_back({frame["frame"].get<long>(),
+                                   {b["x"].get<float>() + b["w"].get<float>() / 2, b["y"].get<float>() + b["h"].get<float>() / 2}});
+    }
+    ASSERT_FALSE(centres.empty()) << "no bubble came";
+    const long first = centres.front().first;
+    const long second = first + static_cast<long>(1 / kStep), tenth = first + static_cast<long>(10 / kStep);
+    ASSERT_GE(centres.back().first, tenth) << "the run ended too soon";
+    float path = 0;
+    platform::Vector2 afterOne;
+    for (std::size_t i = 1; i < centres.size() && centres[i].first <= tenth; ++i) {
+        ASSERT_EQ(centres[i].first, centres[i - 1].first + 1) << "the bubble is drawn every frame";
+        path += (centres[i].second - centres[i - 1].second).magnitude();
+        if (centres[i].first == second) afterOne = centres[i].second;
+        EXPECT_GE(centres[i].second.y, 0);
+        EXPECT_LE(centres[i].second.y, kHeight);
+    }
+    EXPECT_NEAR((afterOne - centres.front().second).magnitude(), kHeight / 20.0f, kHeight / 20.0f * 0.05f);
+    EXPECT_NEAR(path, kHeight / 2.0f, kHeight / 2.0f * 0.05f);
 }
 
 TEST_F(HeadlessRun, TheSeedARunSaysItUsedReplaysItExactly) {

@@ -63,13 +63,7 @@ std::optional<Rect> ScreenRect(const platform::GameObject& object) {
     auto* box = object.GetComponent<platform::ui::RectTransform>();
     const platform::ui::Canvas* canvas = platform::ui::Canvas::Of(object);
     if (!box || !canvas) return std::nullopt;
-    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
-    for (const platform::Vector3& corner : box->GetWorldCorners()) {
-        const platform::Vector2 p = canvas->WorldToScreen(corner);
-        x0 = std::min(x0, p.x), y0 = std::min(y0, p.y);
-        x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
-    }
-    return Rect::MinMax(x0, y0, x1, y1);
+    return canvas->ScreenRectOf(*box);
 }
 
 std::optional<Rect> Intersect(const Rect& a, const Rect& b) {

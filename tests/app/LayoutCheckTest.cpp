@@ -62,11 +62,13 @@ struct ScreenCase {
 };
 
 const ScreenCase kScreens[] = {
+    {"Small540x960", 540, 960},
     {"Phone720x1280", 720, 1280},
     {"Phone1080x1920", 1080, 1920},
     {"Tall720x1600", 720, 1600},
     {"Tall1080x2400", 1080, 2400},
     {"Notched1080x2400", 1080, 2400, 110, 60},
+    {"Notched1080x2340", 1080, 2340, 80, 80},
 };
 
 // How a view is opened for the check: on which root, queued or not, and what its opener

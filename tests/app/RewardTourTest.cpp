@@ -36,6 +36,7 @@
 #include "platform/services/KeyValueStore.h"
 #include "platform/tween/TweenRunner.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
 #include "game/board/Piece.h"
 #include "game/board/PieceSpawner.h"
@@ -193,9 +194,11 @@ protected:
     bool OnScreen(const platform::GameObject& object) const {
         auto* rect = platform::ui::RectTransform::Find(object);
         if (!rect) return false;
-        auto c = rect->GetWorldCorners();
+        const auto* canvas = platform::ui::Canvas::Of(object);
+        if (!canvas) return false;
+        const platform::Rect r = canvas->ScreenRectOf(*rect);
         const float w = static_cast<float>(GetParam().width), h = static_cast<float>(GetParam().height);
-        return c[0].x >= -0.5f && c[0].y >= -0.5f && c[2].x <= w + 0.5f && c[2].y <= h + 0.5f;
+        return r.xMin() >= -0.5f && r.yMin() >= -0.5f && r.xMax() <= w + 0.5f && r.yMax() <= h + 0.5f;
     }
     void TypeInto(platform::ui::InputField* field, const std::string& text) {
         ASSERT_NE(field, nullptr);
@@ -318,11 +321,12 @@ protected:
     // drawn over it; none while it is covered everywhere.
     std::optional<platform::Vector2> UncoveredPoint(const platform::GameObject& object) const {
         auto* rect = platform::ui::RectTransform::Find(object);
-        if (!rect) return std::nullopt;
-        const auto c = rect->GetWorldCorners();
+        const auto* canvas = platform::ui::Canvas::Of(object);
+        if (!rect || !canvas) return std::nullopt;
+        const platform::Rect box = canvas->ScreenRectOf(*rect);
         for (float fy : {0.5f, 0.25f, 0.75f, 0.1f, 0.9f})
             for (float fx : {0.5f, 0.25f, 0.75f, 0.1f, 0.9f}) {
-                const platform::Vector2 at(c[0].x + (c[2].x - c[0].x) * fx, c[0].y + (c[2].y - c[0].y) * fy);
+                const platform::Vector2 at(box.xMin() + box.width * fx, box.yMin() + box.height * fy);
                 const auto hits = platform::ui::EventSystem::Of(app->engine()).RaycastAll(at);
                 const platform::GameObject* top = hits.empty() ? nullptr : hits.front().gameObject.get();
                 if (top && (top == &object || top->IsChildOf(&object))) return at;
@@ -512,9 +516,10 @@ TEST_P(RewardTour, ANewPlayerEarnsCashsOutSpinsTheWheelAndTheProgramReplaysItAll
     // place of the multiplying video; once one was taken, level 4 offers the video.
     PlayAndClaim("win view 3", Claim::WebAd);
     PlayAndClaim("win view 4", Claim::Video);
-    PlayAndClaim("win view 5", Claim::WebAd);
+    // From level 5 on what is offered follows the last ad's revenue, which depends on the
+    // ads the run met on the way (a drifting bubble taken, a lost level's interstitial).
     // Level 6 holds the cash tiles, level 8 the chest (claimed on the way, see WinTheLevel).
-    for (int level = 6; level <= 8; ++level) {
+    for (int level = 5; level <= 8; ++level) {
         rewards::WinView* end = WinTheLevel();
         ASSERT_NE(end, nullptr) << "level " << level;
         Mark("win view " + std::to_string(level));

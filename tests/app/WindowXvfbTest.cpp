@@ -24,6 +24,7 @@
 #include "platform/scene/Transform.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "sdk/analytics/Analytics.h"
 #include "sdk/core/QueltSDKMgr.h"
@@ -119,9 +120,9 @@ protected:
         SDL_PushEvent(&e);
     }
     platform::Vector2 Middle(const platform::GameObject& object) const {
-        auto corners = platform::ui::RectTransform::Find(object)->GetWorldCorners();
-        return {(corners[0].x + corners[2].x) / 2,
-                static_cast<float>(app->renderer().ScreenSize().height) - (corners[0].y + corners[2].y) / 2};
+        const platform::Rect r =
+            platform::ui::Canvas::Of(object)->ScreenRectOf(*platform::ui::RectTransform::Find(object));
+        return {r.center().x, static_cast<float>(app->renderer().ScreenSize().height) - r.center().y};
     }
 };
 

@@ -1,10 +1,12 @@
 // The mirror effect's geometry: halves and quarters of simple images, sliced borders,
-// tiled texture flips, and when it asks for a rebuild.
+// tiled texture flips, the natural size, when it asks for a rebuild, and texts mirrored
+// on screen.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 
 #include "framework/ui/Mirror.h"
 #include "platform/core/Engine.h"
@@ -14,6 +16,8 @@
 #include "platform/render/SpriteLibrary.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/RichText.h"
+#include "platform/ui/Text.h"
 
 using framework::Mirror;
 using framework::MirrorType;
@@ -111,15 +115,37 @@ TEST_F(MirrorTest, VerticalAndQuarterCoverTheirHalvesAndAllFourQuarters) {
     }
 }
 
-TEST_F(MirrorTest, FilledImagesAreLeftAloneAndOtherGraphicsAreMirroredAsSimple) {
+TEST_F(MirrorTest, FilledImagesAreLeftAlone) {
     image->SetType(platform::ui::Image::Type::Filled);
     auto out = Run({V(100, -50), V(-100, -50), V(-100, 50)});
     EXPECT_EQ(Xs(out), (std::vector<float>{100, -100, -100}));
-    // A graphic that is not an image (here: none at all) gets the simple treatment.
-    auto* other = engine.CreateObject("Other");
-    platform::ui::RectTransform::Of(*other).SetSizeDelta({200, 100});
-    mirror = other->AddComponent<Mirror>();
-    EXPECT_EQ(Run({V(100, -50), V(-100, -50), V(-100, 50)}).size(), 6u);
+}
+
+// Only a sprite has a natural size: an image without one (drawn plain white) keeps its own.
+TEST_F(MirrorTest, NativeSizeIsTheSpriteTimesTheMirroringAndNeedsASprite) {
+    struct Case {
+        MirrorType type;
+        const char* sprite;
+        platform::Vector2 size;
+    };
+    const float ppu = image->pixelsPerUnit(sprites);
+    const Case cases[] = {
+        {MirrorType::Horizontal, "test/plain", {80 / ppu, 20 / ppu}},
+        {MirrorType::Vertical, "test/plain", {40 / ppu, 40 / ppu}},
+        {MirrorType::Quarter, "test/plain", {80 / ppu, 40 / ppu}},
+        {MirrorType::Horizontal, "", {200, 100}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sprite);
+        rect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+        rect->SetSizeDelta({200, 100});
+        image->SetSprite(c.sprite);
+        mirror->m_MirrorType = c.type;
+        const int requests = mirror->rebuildRequests();
+        mirror->SetNativeSize(sprites);
+        EXPECT_EQ(rect->sizeDelta(), c.size);
+        EXPECT_EQ(mirror->rebuildRequests(), requests + (*c.sprite ? 1 : 0));
+    }
 }
 
 TEST_F(MirrorTest, SlicedKeepsTheLeftBorderAndDropsTrianglesSqueezedFlat) {
@@ -242,4 +268,72 @@ TEST(MirrorOnScreenTest, SimpleSlicedTiledAndFilledImagesDrawTheirMirroredGeomet
     for (const Case& c : cases)
         for (auto [x, colour] : c.samples)
             EXPECT_TRUE(near(at(x, c.y), colour)) << c.what << " at x " << x;
+}
+
+// Texts are graphics too: a mirror on one draws its glyphs squeezed into one half and
+// mirrored into the other, as the screen shows them. "L" is lopsided, so what is drawn
+// is symmetric only when mirrored; a still frame makes no new pictures.
+TEST(MirrorOnScreenTest, TextsDrawMirrored) {
+    using platform::ui::RectTransform;
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    auto renderer = platform::render::SdlRenderer::Create({.window = {200, 200}, .hidden = true});
+    ASSERT_TRUE(renderer);
+    if (!renderer->GetFonts().Available()) GTEST_SKIP() << "no fonts";
+    struct Case {
+        const char* what;
+        bool rich;
+        std::optional<MirrorType> mirror;
+        bool symmetric;  // about the box's vertical middle (Horizontal) or horizontal one (Vertical)
+    };
+    const Case cases[] = {
+        {"plain text", false, std::nullopt, false},
+        {"text, horizontal", false, MirrorType::Horizontal, true},
+        {"rich text, horizontal", true, MirrorType::Horizontal, true},
+        {"text, vertical", false, MirrorType::Vertical, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        platform::Engine engine;
+        platform::ui::SceneRenderer scene(engine, *renderer);
+        auto* root = engine.CreateObject("Canvas");
+        root->AddComponent<platform::ui::Canvas>();
+        auto* o = engine.CreateObject("Text", root);
+        auto& rt = RectTransform::Of(*o);
+        rt.SetAnchors({0, 0}, {0, 0});
+        rt.SetAnchoredPosition({100, 100});
+        rt.SetSizeDelta({160, 120});
+        platform::ui::Label* label = nullptr;
+        if (c.rich)
+            label = o->AddComponent<platform::ui::RichText>();
+        else
+            label = o->AddComponent<platform::ui::Text>();
+        label->SetText(c.rich ? "<color=#FFFFFF>L</color>" : "L");
+        label->SetFontSize(100);
+        label->SetAlignment(platform::ui::TextAnchor::MiddleLeft);
+        if (c.mirror) o->AddComponent<Mirror>()->m_MirrorType = *c.mirror;
+        engine.Step(1.0 / 45);
+        const platform::render::Image shot = renderer->ReadPixels();
+        auto ink = [&](int x, int y) { return shot.Pixel(x, y).r > 128; };
+        // The box spans x 20..180 and y 40..160 on screen.
+        const bool vertical = c.mirror == MirrorType::Vertical;
+        int inked = 0, inkedFar = 0, mismatched = 0;
+        for (int y = 40; y < 160; ++y)
+            for (int x = 20; x < 180; ++x) {
+                const bool here = ink(x, y);
+                const int mx = vertical ? x : 199 - x, my = vertical ? 199 - y : y;
+                inked += here;
+                inkedFar += here && (vertical ? y < 100 : x >= 100);
+                mismatched += here != ink(mx, my);
+            }
+        ASSERT_GT(inked, 200) << "the text is drawn";
+        if (c.symmetric) {
+            EXPECT_GT(inkedFar, inked / 3) << "the mirrored copy fills the other half";
+            EXPECT_LT(mismatched, inked / 4);  // edge pixels may round either way
+        } else {
+            EXPECT_GT(mismatched, inked);
+        }
+        const platform::render::TextureStats before = renderer->Stats();
+        engine.Step(1.0 / 45);
+        EXPECT_EQ(renderer->Stats().created, before.created);
+    }
 }

@@ -7,7 +7,10 @@
 #include "framework/data/LocalData.h"
 #include "framework/text/LocalizedTexts.h"
 #include "framework/ui/GameUIRoot.h"
+#include "platform/scene/Screen.h"
 #include "platform/scene/Transform.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Button.h"
 #include "rewards/bubbles/FloatBubble.h"
 #include "rewards/bubbles/FloatBubbleView.h"
@@ -204,29 +207,53 @@ TEST_F(BubblesTest, AWebAdBubblesLateRewardOrLateOpenFailureNeverReachesItsNextS
     EXPECT_FALSE(bubble->adUnderWay());
 }
 
-TEST_F(BubblesTest, ABubbleDriftsAndBouncesInsideItsBox) {
+TEST_F(BubblesTest, ABubbleDriftsAcrossItsBoxAndBouncesAtItsEdges) {
     OpenBubbles<rewards::FloatBubbleView>();
     Seconds(10.5);
     auto* bubble = Alive<rewards::FloatBubble>()[0];
     auto& t = platform::Transform::Of(bubble->gameObject());
-    EXPECT_NEAR(bubble->velocity.magnitude(), 0.5f, 1e-5);
+    const auto* canvas = platform::ui::Canvas::Of(bubble->gameObject());
+    ASSERT_NE(canvas, nullptr);
+    auto onScreen = [&] { return canvas->WorldToScreen(t.position()); };
     const platform::Vector3 start = t.localPosition();
     EXPECT_GE(start.x, bubble->minX + 100);
     EXPECT_LE(start.x, bubble->maxX - 100);
-    // Confine it to a small box to see it bounce.
-    bubble->minX = start.x - 0.2f;
-    bubble->maxX = start.x + 0.2f;
-    bubble->minY = start.y - 0.2f;
-    bubble->maxY = start.y + 0.2f;
-    const float sx = bubble->velocity.x > 0 ? 1.0f : -1.0f;
-    world.Seconds(1);
-    EXPECT_NE(t.localPosition(), start);
-    EXPECT_EQ(bubble->velocity.x > 0 ? 1.0f : -1.0f, -sx);  // turned back at the edge
-    for (int i = 0; i < 200; ++i) {
+
+    // Half a world unit a second: a twentieth of the screen's height on screen.
+    const float height = static_cast<float>(platform::Screen::height());
+    const platform::Vector2 from = onScreen();
+    world.Frames(45);
+    const float firstSecond = (onScreen() - from).magnitude();
+    EXPECT_NEAR(firstSecond, 0.05f * height, 0.05f * height * 0.02f);
+
+    // Within a minute it has met the edges of its own box on both axes and turned back
+    // each time, never leaving the box by more than a frame's drift.
+    const float slack = 0.05f * height / 45;
+    const float sx = bubble->velocity.x, sy = bubble->velocity.y;
+    bool turnedX = false, turnedY = false;
+    float path = 0;
+    platform::Vector2 last = onScreen();
+    for (int frame = 0; frame < 60 * 45; ++frame) {
         world.Frames(1);
-        EXPECT_GE(t.localPosition().x, bubble->minX - 0.05f);
-        EXPECT_LE(t.localPosition().x, bubble->maxX + 0.05f);
+        const platform::Vector3 p = t.localPosition();
+        ASSERT_GE(p.x, bubble->minX - slack);
+        ASSERT_LE(p.x, bubble->maxX + slack);
+        ASSERT_GE(p.y, bubble->minY - slack);
+        ASSERT_LE(p.y, bubble->maxY + slack);
+        turnedX = turnedX || (bubble->velocity.x > 0) != (sx > 0);
+        turnedY = turnedY || (bubble->velocity.y > 0) != (sy > 0);
+        if (frame < 9 * 45) path += (onScreen() - last).magnitude();
+        last = onScreen();
     }
+    EXPECT_TRUE(turnedX);
+    EXPECT_TRUE(turnedY);
+    // Ten seconds of drift run most of the box's height on screen.
+    const auto& box = platform::Transform::Of(*bubble->gameObject().parent());
+    const float boxHeight = (canvas->WorldToScreen(box.TransformPoint({0, bubble->maxY, 0})) -
+                             canvas->WorldToScreen(box.TransformPoint({0, bubble->minY, 0})))
+                                .magnitude();
+    EXPECT_GT(firstSecond + path, 0.75f * boxHeight);
+
     // A frame longer than half a second moves nothing.
     const platform::Vector3 before = t.localPosition();
     world.engine.Step(0.6);

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "framework/data/EncryptedPrefs.h"
@@ -13,7 +15,9 @@
 #include "game/economy/WithdrawManager.h"
 #include "game/scene/GameScene.h"
 #include "platform/core/Log.h"
+#include "platform/scene/Screen.h"
 #include "platform/scene/Transform.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/RectTransform.h"
 #include "rewards/currency/CurrencyToast.h"
@@ -98,6 +102,31 @@ TEST_F(CurrencyToastTest, CoinsFlyFromTheCreditIntoTheBalanceWhichThenRollsToThe
     EXPECT_TRUE(bar->particle(2)->isPlaying());
     world.Seconds(1.1);
     EXPECT_EQ(AmountText(bar), "<sprite=0>3.5");
+}
+
+// The coins burst out up to one world unit (a tenth of the screen's height) each way from
+// the credit before they fly, so a player sees a spray of coins, not one.
+TEST_F(CurrencyToastTest, ABurstsCoinsStartApartOnScreen) {
+    CurrencyToast* bar = MakeBar();
+    ASSERT_NE(bar, nullptr);
+    const auto* canvas = platform::ui::Canvas::Of(framework::ToastUIRoot::Instance()->gameObject());
+    ASSERT_NE(canvas, nullptr);
+    const float height = static_cast<float>(platform::Screen::height());
+    const platform::Vector2 centre{platform::Screen::width() / 2.0f, height / 2};
+    Credit(1, CurrencyToastLevel::Level3, canvas->ScreenToWorld(centre));
+    world.Seconds(0.2);  // the burst is over, the flight not yet begun
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f, coinSize = 0;
+    for (auto* child : framework::ToastUIRoot::Instance()->gameObject().children()) {
+        if (!child->activeSelf() || child->name().rfind("Coin", 0) != 0) continue;
+        const platform::Rect r = canvas->ScreenRectOf(platform::ui::RectTransform::Of(*child));
+        const platform::Vector2 at = r.center();
+        EXPECT_LE(std::abs(at.x - centre.x), height / 10 + 1);
+        EXPECT_LE(std::abs(at.y - centre.y), height / 10 + 1);
+        x0 = std::min(x0, at.x), x1 = std::max(x1, at.x), y0 = std::min(y0, at.y), y1 = std::max(y1, at.y);
+        coinSize = std::max(coinSize, std::max(r.width, r.height));
+    }
+    ASSERT_GT(coinSize, 0);
+    EXPECT_GT(std::max(x1 - x0, y1 - y0), 2 * coinSize);
 }
 
 // The balance text is laid out from its left edge, so its cash icon (one font size

@@ -16,6 +16,8 @@
 #include "game/economy/WithdrawManager.h"
 #include "platform/assets/AssetStore.h"
 #include "platform/assets/Templates.h"
+#include "platform/scene/Camera.h"
+#include "platform/scene/Transform.h"
 #include "platform/scene/Screen.h"
 #include "platform/services/Crypto.h"
 #include "platform/ui/Canvas.h"
@@ -78,10 +80,13 @@ void FakeWebAds::Show(const std::string& scene, Action openFail, Action close, A
 
 namespace {
 
+// The roots draw as the game's do: in front of a camera of orthographic size 5.
 template <class R>
-R* MakeRoot(platform::Engine& engine, const char* name) {
+R* MakeRoot(platform::Engine& engine, const char* name, platform::Camera& camera) {
     platform::GameObject* o = engine.CreateObject(name);
-    o->AddComponent<platform::ui::Canvas>();
+    auto* canvas = o->AddComponent<platform::ui::Canvas>();
+    canvas->SetRenderMode(platform::ui::RenderMode::ScreenSpaceCamera);
+    canvas->SetWorldCamera(&camera);
     return o->AddComponent<R>();
 }
 
@@ -115,9 +120,12 @@ RewardWorld::RewardWorld() {
     webAds = web.get();
     sdk::AdMediation::Install(std::move(web));
 
-    gameRoot = MakeRoot<framework::GameUIRoot>(engine, "GameUIRoot");
-    rewardRoot = MakeRoot<framework::RewardUIRoot>(engine, "RewardUIRoot");
-    MakeRoot<framework::ToastUIRoot>(engine, "ToastUIRoot");
+    platform::GameObject* cameraObject = engine.CreateObject("UICamera");
+    platform::Transform::Of(*cameraObject).SetPosition({0, 0, -100});
+    uiCamera = cameraObject->AddComponent<platform::Camera>();
+    gameRoot = MakeRoot<framework::GameUIRoot>(engine, "GameUIRoot", *uiCamera);
+    rewardRoot = MakeRoot<framework::RewardUIRoot>(engine, "RewardUIRoot", *uiCamera);
+    MakeRoot<framework::ToastUIRoot>(engine, "ToastUIRoot", *uiCamera);
 
     framework::EventBus::AddListener<CurrencyToastLevel, Vector3, double>(
         framework::GameEventId::CurrencyGained,

@@ -1,5 +1,5 @@
 #pragma once
-// A headless engine with the three view roots, the reward components registered, the
+// A headless engine with the three view roots (in front of a camera, as the game's), the reward components registered, the
 // local store in a fresh folder, a manual clock, a recording host in reward mode, and
 // ads that answer as the test says: a rewarded video or an interstitial pays, fails,
 // or waits until the test ends it; a web ad opens, fails to open, or waits.
@@ -20,6 +20,10 @@
 #include "platform/scene/Vector3.h"
 #include "sdk/ads/AdMediation.h"
 #include "tests/support/TempStore.h"
+
+namespace platform {
+class Camera;
+}
 
 namespace framework {
 class QvViewBase;
@@ -121,6 +125,7 @@ class RewardWorld {
     FakeWebAds* webAds = nullptr;  // owned by the SDK's mediation slot
     framework::RewardUIRoot* rewardRoot = nullptr;
     framework::GameUIRoot* gameRoot = nullptr;
+    platform::Camera* uiCamera = nullptr;  // the roots' camera: a world unit is a tenth of the screen's height
 
   private:
     void OpenNamed(const std::string& name, bool queued);

@@ -11,6 +11,7 @@
 #include "platform/scene/Screen.h"
 #include "platform/ui/SceneRenderer.h"
 #include "platform/ui/UiComponents.h"
+#include "platform/ui/VertexHelper.h"
 #include "standalone/webimage/WebImageComponents.h"
 #include "standalone/webimage/WebImage.h"
 #include "tests/standalone/WebImageFixture.h"
@@ -84,6 +85,43 @@ TEST_F(WebImageTemplateTest, OnScreenTheLeftHalfIsRedAndTheRightBlue) {
     // A still picture is uploaded once.
     auto stats = renderer->Stats();
     engine.Step(kFrame);
+    EXPECT_EQ(renderer->Stats(), stats);
+}
+
+// A mesh modifier that turns the geometry about the rectangle's vertical middle.
+class FlipAcross : public Component, public ui::IMeshModifier {
+  public:
+    void ModifyMesh(ui::VertexHelper& vh) override {
+        std::vector<ui::UIVertex> vertices;
+        vh.GetUIVertexStream(vertices);
+        for (ui::UIVertex& v : vertices) v.position.x = -v.position.x;
+        vh.Clear();
+        vh.AddUIVertexTriangleStream(vertices);
+        ++calls;
+    }
+    int calls = 0;
+};
+
+TEST_F(WebImageTemplateTest, MeshModifiersOnTheImageReshapeThePictureOnScreen) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    auto renderer = render::SdlRenderer::Create({.window = {200, 100}, .hidden = true});
+    ASSERT_TRUE(renderer);
+    ui::SceneRenderer scene(engine, *renderer);
+    PictureImage* image = Open();
+    ASSERT_TRUE(image);
+    auto* flip = image->gameObject().AddComponent<FlipAcross>();
+    engine.Step(kFrame);
+    render::Image shot = renderer->ReadPixels();
+    auto near = [](render::Color a, render::Color b) {
+        return std::abs(a.r - b.r) < 8 && std::abs(a.g - b.g) < 8 && std::abs(a.b - b.b) < 8;
+    };
+    EXPECT_TRUE(near(shot.Pixel(70, 50), {0, 0, 255, 255}));
+    EXPECT_TRUE(near(shot.Pixel(130, 50), {255, 0, 0, 255}));
+    EXPECT_TRUE(near(shot.Pixel(50, 50), render::Color::Black())) << "nothing outside the rectangle";
+    // The geometry is built once for a still picture, and the picture uploaded once.
+    auto stats = renderer->Stats();
+    engine.Step(kFrame);
+    EXPECT_EQ(flip->calls, 1);
     EXPECT_EQ(renderer->Stats(), stats);
 }
 

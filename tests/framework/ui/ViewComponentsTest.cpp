@@ -16,6 +16,7 @@
 #include "platform/assets/Templates.h"
 #include "platform/render/NullRenderer.h"
 #include "platform/scene/Camera.h"
+#include "platform/scene/Transform.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/SceneRenderer.h"
@@ -47,12 +48,7 @@ TEST_F(ViewComponentsTest, TheSafeAreaSetsThePanelsAnchorsAndEdgeElementsReachBa
     platform::Screen::SetSafeArea({0, 80, 1080, 2180});
     game->gameObject().GetComponent<platform::ui::Canvas>()->Refresh();
     platform::GameObject* panel = Make(R"({"name": "SafeArea", "components": [
-        {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}, {"type": "UIAdapter"}],
-      "children": [
-        {"name": "TopBar", "components": [
-          {"type": "RectTransform", "anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "sizeDelta": [0, 150]},
-          {"type": "IgnoreUIAdapter"}]},
-        {"name": "Middle", "components": [{"type": "RectTransform", "sizeDelta": [100, 100]}, {"type": "IgnoreUIAdapter"}]}]})");
+        {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}, {"type": "UIAdapter"}]})");
     auto* adapter = panel->GetComponent<UIAdapter>();
     EXPECT_EQ(adapter->anchorMin.x, 0);
     EXPECT_NEAR(adapter->anchorMin.y, 80.0f / 2340, 1e-6f);
@@ -64,13 +60,73 @@ TEST_F(ViewComponentsTest, TheSafeAreaSetsThePanelsAnchorsAndEdgeElementsReachBa
     EXPECT_NEAR(corners[0].y, 80, 1e-3f);
     EXPECT_NEAR(corners[2].y, 2260, 1e-3f);
 
-    Frame();  // the ignoring elements start
-    auto top = RectTransform::Of(*panel->Find("TopBar")).GetWorldCorners();
-    EXPECT_NEAR(top[2].y, 2340, 1e-3f);  // back over the top inset
-    EXPECT_NEAR(top[0].y, 2260 - 150, 1e-3f);
-    auto middle = RectTransform::Of(*panel->Find("Middle")).GetWorldCorners();
-    EXPECT_NEAR(middle[2].y - middle[0].y, 100, 1e-3f);  // touches no edge: unchanged
+    platform::Screen::SetSize(kWidth, kHeight);
+    platform::Screen::SetSafeArea({0, 0, kWidth, kHeight});
+}
 
+// The insets are screen pixels; the offsets they stretch are canvas units and the corners
+// world points. Whatever the canvas's scale and whether it draws in front of a camera, an
+// element on an edge of the safe-area panel reaches the screen's edge, no further.
+TEST_F(ViewComponentsTest, EdgeElementsReachTheScreensEdgesAtEveryScale) {
+    struct Case {
+        const char* name;
+        int width, height;
+        platform::Rect safe;
+        Vector2 reference;  // zero: a canvas unit is a pixel
+        bool camera;
+    };
+    const Case cases[] = {
+        {"pixels 1080x2340", 1080, 2340, {0, 80, 1080, 2180}, {0, 0}, false},
+        {"reference 540x960", 540, 960, {0, 80, 540, 800}, {720, 1280}, false},
+        {"reference 1080x2340", 1080, 2340, {0, 80, 1080, 2180}, {720, 1280}, false},
+        {"camera 1080x2340", 1080, 2340, {0, 80, 1080, 2180}, {720, 1280}, true},
+        {"camera sides 2340x1080", 2340, 1080, {100, 0, 2140, 1080}, {720, 1280}, true},
+    };
+    platform::GameObject* cameraObject = engine.CreateObject("UICamera");
+    platform::Transform::Of(*cameraObject).SetPosition({3, -2, -100});
+    auto* camera = cameraObject->AddComponent<platform::Camera>();
+    auto* canvas = game->gameObject().GetComponent<platform::ui::Canvas>();
+    canvas->SetScreenMatchMode(platform::ui::ScreenMatchMode::Expand);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::Screen::SetSize(c.width, c.height);
+        platform::Screen::SetSafeArea(c.safe);
+        canvas->SetReferenceResolution(c.reference);
+        canvas->SetRenderMode(c.camera ? platform::ui::RenderMode::ScreenSpaceCamera
+                                       : platform::ui::RenderMode::ScreenSpaceOverlay);
+        canvas->SetWorldCamera(c.camera ? camera : nullptr);
+        platform::GameObject* panel = Make(R"({"name": "SafeArea", "components": [
+            {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}, {"type": "UIAdapter"}],
+          "children": [
+            {"name": "Backdrop", "components": [
+              {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+              {"type": "IgnoreUIAdapter"}]},
+            {"name": "TopBar", "components": [
+              {"type": "RectTransform", "anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "sizeDelta": [0, 150]},
+              {"type": "IgnoreUIAdapter"}]},
+            {"name": "Middle", "components": [{"type": "RectTransform", "sizeDelta": [100, 100]}, {"type": "IgnoreUIAdapter"}]}]})");
+        Frame();  // the ignoring elements start
+        auto onScreen = [&](const char* name) { return canvas->ScreenRectOf(RectTransform::Of(*panel->Find(name))); };
+        const platform::Rect safe = canvas->ScreenRectOf(RectTransform::Of(*panel));
+        EXPECT_NEAR(safe.yMin(), c.safe.yMin(), 0.05f);
+        EXPECT_NEAR(safe.xMin(), c.safe.xMin(), 0.05f);
+        const platform::Rect backdrop = onScreen("Backdrop");
+        EXPECT_NEAR(backdrop.xMin(), 0, 0.05f);
+        EXPECT_NEAR(backdrop.yMin(), 0, 0.05f);
+        EXPECT_NEAR(backdrop.xMax(), c.width, 0.05f);
+        EXPECT_NEAR(backdrop.yMax(), c.height, 0.05f);
+        // The top bar goes back over the top inset and keeps its own height below the panel's top.
+        const platform::Rect top = onScreen("TopBar");
+        const float pixelsPerUnit = canvas->scaleFactor();
+        EXPECT_NEAR(top.yMax(), c.height, 0.05f);
+        EXPECT_NEAR(top.yMin(), safe.yMax() - 150 * pixelsPerUnit, 0.05f);
+        // Touching no edge: left as it is.
+        const platform::Rect middle = onScreen("Middle");
+        EXPECT_NEAR(middle.height, 100 * pixelsPerUnit, 0.05f);
+        EXPECT_NEAR(middle.width, 100 * pixelsPerUnit, 0.05f);
+        engine.Destroy(panel);
+        Frame();
+    }
     platform::Screen::SetSize(kWidth, kHeight);
     platform::Screen::SetSafeArea({0, 0, kWidth, kHeight});
 }
