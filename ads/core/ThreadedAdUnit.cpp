@@ -24,6 +24,7 @@ void ThreadedAdUnit::BindUnit(const std::shared_ptr<ThrottleConfig>& config, con
 void ThreadedAdUnit::QueueRequest(bool interstitialLoading) {
     QueltLog::Log(networkName_ + " " + adFormat + " loading " + adInfo.adUnitId);
     SdkBeforeRequest();
+    ++loadTurn_;
     if (interstitialLoading) isLoading = true;
     OnMainThread([this, interstitialLoading] { Request(interstitialLoading); });
 }
@@ -61,6 +62,7 @@ void ThreadedAdUnit::Loaded(double revenue) {
     adInfo.networkName = networkName_;
     isLoading = false;
     retryAttempt = 0;
+    ++loadTurn_;
     ADEventTracker::OnLoaded(adFormat, requestCode, adScene, networkName_);
 }
 
@@ -76,7 +78,14 @@ void ThreadedAdUnit::LoadFailed(int code, const std::string& message, std::funct
     if (reportFirst) report();
     isLoading = false;
     ++retryAttempt;
-    Delay(std::move(retry), RetryDelaySeconds(retryAttempt));
+    const std::uint64_t turn = ++loadTurn_;
+    Delay(
+        [this, turn, retry = std::move(retry)] {
+            if (turn == loadTurn_) retry();
+            else QueltLog::Log(networkName_ + " " + adFormat + " " + adInfo.adUnitId +
+                               ": a retry overtaken by a later load is dropped");
+        },
+        RetryDelaySeconds(retryAttempt));
     if (!reportFirst) report();
 }
 

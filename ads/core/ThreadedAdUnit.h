@@ -94,6 +94,11 @@ protected:
 private:
     bool TakesNoticeOf(std::uint64_t request, bool showOutcome) const;
 
+    // Moved on by every request asked for and every load answer. A failure's retry goes
+    // out only if the turn is still the failure's when its wait ends; otherwise a later
+    // request or answer (an unready show's own request, an ad that loaded after all, the
+    // next of a burst of failures) has overtaken it, and retrying would destroy its ad.
+    std::uint64_t loadTurn_ = 0;
     std::uint64_t request_ = 0;      // the newest request
     std::uint64_t showRequest_ = 0;  // the request whose ad the last started show showed
 };

@@ -96,12 +96,13 @@ TEST_F(BigoAdaptersThreadsTest, NoticesRacingMainThreadWorkThreads) {
         done = true;
     });
     // The main thread keeps scoring and running frames while the notices pour in; a score
-    // is only ever one the rules give: not ready, or a loaded ad over its floor.
+    // is only ever one the rules give: not ready, or a loaded ad over its floor. The frames
+    // take no time, so no retry wait ends and replaces the request all the notices are of.
     std::set<double> scores;
     for (int frame = 0; frame < 100000 && !done; ++frame) {
         scores.insert(video->GetBidValue("s"));
         scores.insert(interstitial->GetBidValue("s"));
-        Frame();
+        engine.Step(0);
     }
     sdkSide.join();
     Frame();
@@ -332,6 +333,32 @@ TEST_F(BigoAdaptersThreadsTest, FailedLoadsRetryAfterDoublingWaitsThatBeginOnThe
     ASSERT_EQ(failures.size(), 7u);
     EXPECT_EQ(failures[0].message, std::string(ThreadedAdUnit::kLoadFailurePrefix) + "1003" +
                                        ThreadedAdUnit::kLoadFailureSeparator + "no fill");
+}
+
+TEST_F(BigoAdaptersThreadsTest, ARetryOvertakenByALaterLoadNeverGoesOut) {
+    // An unready show's own request loads before the failure's wait ends: the ad stays ready.
+    auto interstitial = Make<BigoInterstitialAdapter>();
+    FromSdk([ad = SdkAd("bi")] { ad->RaiseLoadFailed(1, "none"); });
+    Frame();
+    interstitial->Show("a", Heard("fail"), Heard("hide"));
+    Frame();
+    ASSERT_EQ(bigo->CountCalls("Load(bi)"), 2);
+    Load("bi", 2000);
+    Wait(AdUnit::RetryDelaySeconds(1));
+    Frame();
+    EXPECT_EQ(bigo->CountCalls("Load(bi)"), 2);
+    EXPECT_EQ(interstitial->GetBidValue("s"), ThreadedAdUnit::kFloorReachedScore);
+
+    // Two failures in a row retry once, after the later one's wait.
+    auto video = Make<BigoRewardVideoAdapter>();
+    FromSdk([ad = SdkAd("bv")] {
+        ad->RaiseLoadFailed(1, "none");
+        ad->RaiseLoadFailed(1, "none");
+    });
+    Frame();
+    Wait(AdUnit::RetryDelaySeconds(2));
+    Frame();
+    EXPECT_EQ(bigo->CountCalls("Load(bv)"), 2);
 }
 
 TEST_F(BigoAdaptersThreadsTest, AReadyAdThatReachesItsFloorBeatsEveryMaxAd) {
