@@ -580,7 +580,7 @@ TEST_P(RewardTour, ANewPlayerEarnsCashsOutSpinsTheWheelAndTheProgramReplaysItAll
     const auto dumpThere = out / "there.jsonl";
     const std::string closed = "127.0.0.1:" + std::to_string(server.Port());
     const std::string output = testing_support::RunCommand(
-        "XDG_DATA_HOME=" + home.path().string() + " " + kProgram + " --headless --lockstep --seed " +
+        "XDG_DATA_HOME=" + home.path().string() + " " + kProgram + " --headless --verbose --lockstep --seed " +
         std::to_string(kSeed) + " --server " + closed + " --stat " + closed + " --size " +
         std::to_string(GetParam().width) + "x" + std::to_string(GetParam().height) + " --frames " +
         std::to_string(frames) + " --taps " + taps.string() + " --dump-frames " + dumpThere.string() +
