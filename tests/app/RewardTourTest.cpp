@@ -429,12 +429,6 @@ protected:
 };
 
 TEST_P(RewardTour, ANewPlayerEarnsCashsOutSpinsTheWheelAndTheProgramReplaysItAll) {
-#if defined(TT_SANITIZED)
-    // A tour takes about twelve minutes under the sanitizers. One size runs every path
-    // there; what the other sizes add is layout, which the plain build tours at each.
-    if (GetParam().width != 720 || GetParam().height != 1280)
-        GTEST_SKIP() << "under the sanitizers the tour plays at 720x1280 only";
-#endif
     testing_support::TempDir out;
     const auto dumpHere = out / "here.jsonl";
     Launch(TourOptions(dumpHere));
