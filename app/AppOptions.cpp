@@ -81,7 +81,7 @@ const char* AppOptions::Usage() {
     return "tiletray [--headless] [--frames N] [--step SECONDS] [--seed N] [--taps FILE]\n"
            "         [--screenshot FILE.png] [--server HOST:PORT] [--stat HOST:PORT]\n"
            "         [--exit-when-playable] [--lockstep] [--dump-frames FILE]\n"
-           "         [--size WIDTHxHEIGHT] [--scene NAME]\n";
+           "         [--size WIDTHxHEIGHT] [--scene NAME|FILE.json] [--verbose]\n";
 }
 
 bool AppOptions::Parse(int argc, char** argv) {
@@ -104,6 +104,8 @@ bool AppOptions::Parse(int argc, char** argv) {
             exitWhenPlayable = true;
         } else if (a == "--lockstep") {
             lockstep = true;
+        } else if (a == "--verbose") {
+            verbose = true;
         } else if (a == "--help" || a == "-h") {
             help = true;
             return true;

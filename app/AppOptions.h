@@ -22,6 +22,9 @@ struct AppOptions {
     std::string statUrl;     // the statistics address in place of the configuration's
     bool exitWhenPlayable = false;  // end once the board takes taps
     bool lockstep = false;  // each frame waits (bounded) for the requests in flight
+    // Every log line from information up, whatever the configuration's `printLog` says: a
+    // developer's switch, so the player's build can keep its release log gate.
+    bool verbose = false;
     std::string scene;       // the first scene's template in place of the game's start-up
     int width = 720, height = 1280;
     static constexpr int kMinimumSide = 64, kMaximumSide = 16384;

@@ -102,10 +102,12 @@ GameApp::~GameApp() {
 
 void GameApp::ApplyConfiguration() {
     std::shared_ptr<const sdk::QueltConfig> config = sdk::QueltConfig::Instance();
-    if (config && (!options_.serverUrl.empty() || !options_.statUrl.empty())) {
+    if (config && (!options_.serverUrl.empty() || !options_.statUrl.empty() || options_.verbose)) {
         auto changed = std::make_shared<sdk::QueltConfig>(*config);
         if (!options_.serverUrl.empty()) changed->serverUrl = options_.serverUrl;
         if (!options_.statUrl.empty()) changed->statUrl = options_.statUrl;
+        // The SDK sets the log gate again from the configuration when it starts.
+        if (options_.verbose) changed->printLog = true;
         sdk::QueltConfig::SetInstance(changed);
     }
     platform::Log::SetFilter(sdk::QueltConfig::IsPrintLog() ? platform::LogLevel::Info : platform::LogLevel::Error);

@@ -1,5 +1,7 @@
 // The game's executable: a window by default, or headless with a fixed frame step.
 
+#include <sys/resource.h>
+
 #include <chrono>
 #include <cstdio>
 
@@ -47,7 +49,10 @@ int main(int argc, char** argv) {
     int status = game.Run();
     double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     auto frames = game.engine().time().frameCount;
-    platform::Log::Info("ran " + std::to_string(frames) + " frames in " + std::to_string(seconds) + " s");
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    platform::Log::Info("ran " + std::to_string(frames) + " frames in " + std::to_string(seconds) + " s, peak memory " +
+                        std::to_string(usage.ru_maxrss) + " KiB");
     // Nobody sees a headless run: its last line says where it got to.
     if (options.headless) std::printf("%s\n", game.ReachedLine().c_str());
     return status;

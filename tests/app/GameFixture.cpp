@@ -153,6 +153,8 @@ app::AppOptions GameFixture::Headless(unsigned long seed) {
     options.headless = true;
     options.step = kStep;
     options.seed = seed;
+    // The tests read what the game logs, whatever the packaged log gate.
+    options.verbose = true;
     // Nothing answers there: the game plays offline, whatever runs on the machine.
     const std::string closed = "127.0.0.1:" + std::to_string(ClosedPort());
     options.serverUrl = closed;

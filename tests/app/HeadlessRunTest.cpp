@@ -161,7 +161,7 @@ TEST_F(HeadlessRun, CopiesStartedTogetherOnOneDataFolderNeverSetTheStoreAsideAnd
         for (int copy = 0; copy < kCopies; ++copy) {
             const std::string out = (home / ("copy" + std::to_string(copy) + ".out")).string();
             command += "(env -u TT_ASSET_DIR XDG_DATA_HOME=" + home.path().string() + " " + kProgram +
-                       " --headless --step 0 --frames 60 --server " + closed + " --stat " + closed + " >" + out +
+                       " --headless --verbose --step 0 --frames 60 --server " + closed + " --stat " + closed + " >" + out +
                        " 2>&1; echo \"exit=$?\" >>" + out + ") & ";
         }
         testing_support::RunCommand(command + "wait");

@@ -2,14 +2,8 @@
 // The program itself, run headless in a process of its own, as the tests of whole runs
 // start it.
 
-#include <spawn.h>
-#include <unistd.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-
+#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "tests/support/TempDir.h"
@@ -25,7 +19,7 @@ inline const std::string kProgram = std::string(TT_BINARY_DIR) + "/app/tiletray"
 inline std::string RunHeadless(const std::filesystem::path& home, const std::string& arguments,
                                const std::string& program = kProgram, const std::string& workingFolder = ".") {
     return testing_support::RunCommand("cd " + workingFolder + " && env -u TT_ASSET_DIR XDG_DATA_HOME=" +
-                                       home.string() + " " + program + " --headless " + arguments +
+                                       home.string() + " " + program + " --headless --verbose " + arguments +
                                        " 2>&1; echo \"exit=$?\"");
 }
 
@@ -35,23 +29,14 @@ struct MeasuredRun {
     long peakKiB = 0;
 };
 
-// As RunHeadless, measuring the run: the shell that starts the program is this process's
-// own child, whose usage (its own and the program's, which it waits for) wait4 reports.
+// As RunHeadless, with the peak the program reports of itself at its end. Measured from
+// here, a child of this process would start out as large as the test program is.
 inline MeasuredRun RunHeadlessMeasured(const std::filesystem::path& home, const std::string& arguments) {
-    const std::filesystem::path log = home / "run.log";
-    const std::string command = "env -u TT_ASSET_DIR XDG_DATA_HOME=" + home.string() + " " + kProgram +
-                                " --headless " + arguments + " >" + log.string() + " 2>&1; echo \"exit=$?\" >>" +
-                                log.string();
     MeasuredRun run;
-    const char* argv[] = {"/bin/sh", "-c", command.c_str(), nullptr};
-    pid_t pid = 0;
-    if (::posix_spawn(&pid, "/bin/sh", nullptr, nullptr, const_cast<char* const*>(argv), environ) != 0) return run;
-    int status = 0;
-    rusage usage{};
-    if (::wait4(pid, &status, 0, &usage) != pid) return run;
-    run.peakKiB = usage.ru_maxrss;
-    std::ifstream in(log);
-    run.output.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    run.output = RunHeadless(home, arguments);
+    const std::string marker = "peak memory ";
+    const auto at = run.output.rfind(marker);
+    if (at != std::string::npos) run.peakKiB = std::atol(run.output.c_str() + at + marker.size());
     return run;
 }
 

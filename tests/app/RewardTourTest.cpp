@@ -429,12 +429,6 @@ protected:
 };
 
 TEST_P(RewardTour, ANewPlayerEarnsCashsOutSpinsTheWheelAndTheProgramReplaysItAll) {
-#if defined(TT_SANITIZED)
-    // A tour takes about twelve minutes under the sanitizers. One size runs every path
-    // there; what the other sizes add is layout, which the plain build tours at each.
-    if (GetParam().width != 720 || GetParam().height != 1280)
-        GTEST_SKIP() << "under the sanitizers the tour plays at 720x1280 only";
-#endif
     testing_support::TempDir out;
     const auto dumpHere = out / "here.jsonl";
     Launch(TourOptions(dumpHere));
@@ -580,7 +574,7 @@ TEST_P(RewardTour, ANewPlayerEarnsCashsOutSpinsTheWheelAndTheProgramReplaysItAll
     const auto dumpThere = out / "there.jsonl";
     const std::string closed = "127.0.0.1:" + std::to_string(server.Port());
     const std::string output = testing_support::RunCommand(
-        "XDG_DATA_HOME=" + home.path().string() + " " + kProgram + " --headless --lockstep --seed " +
+        "XDG_DATA_HOME=" + home.path().string() + " " + kProgram + " --headless --verbose --lockstep --seed " +
         std::to_string(kSeed) + " --server " + closed + " --stat " + closed + " --size " +
         std::to_string(GetParam().width) + "x" + std::to_string(GetParam().height) + " --frames " +
         std::to_string(frames) + " --taps " + taps.string() + " --dump-frames " + dumpThere.string() +

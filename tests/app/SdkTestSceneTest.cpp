@@ -36,18 +36,23 @@ protected:
             if (request["path"] == path) sent = request.dump();
         return sent;
     }
+    // The scene against the local back-end, once the SDK has started; none if it did not.
+    standalone::Demo* LaunchTheScene(const platform::LogCapture& log) {
+        app::AppOptions options = Headless();
+        options.scene = "SdkTestScene";
+        options.serverUrl = options.statUrl = "127.0.0.1:" + std::to_string(server.Port());
+        Launch(options);
+        auto* demo = app->engine().FindObjectOfType<standalone::Demo>();
+        if (!demo || !RunUntilAnswered([&] { return log.Contains(sdk::QueltSDK::kInitDoneLog); })) return nullptr;
+        return demo;
+    }
     testing_support::DevServerProcess server;
 };
 
 TEST_F(SdkTestSceneRun, TheProgramOpensTheSceneAndItsButtonsReachTheBackEndAndTheAdNetworks) {
     platform::LogCapture log;
-    app::AppOptions options = Headless();
-    options.scene = "SdkTestScene";
-    options.serverUrl = options.statUrl = "127.0.0.1:" + std::to_string(server.Port());
-    Launch(options);
-    auto* demo = app->engine().FindObjectOfType<standalone::Demo>();
+    standalone::Demo* demo = LaunchTheScene(log);
     ASSERT_NE(demo, nullptr);
-    ASSERT_TRUE(RunUntilAnswered([&] { return log.Contains(sdk::QueltSDK::kInitDoneLog); }));
     EXPECT_EQ(ReceivedOn(sdk::backend::kPathLogin), 1);
 
     struct Case {
@@ -70,13 +75,8 @@ TEST_F(SdkTestSceneRun, TheProgramOpensTheSceneAndItsButtonsReachTheBackEndAndTh
 
 TEST_F(SdkTestSceneRun, TheDesktopTestTokenIsUploadedMaskedAndAddNotifyReachesTheBackEnd) {
     platform::LogCapture log;
-    app::AppOptions options = Headless();
-    options.scene = "SdkTestScene";
-    options.serverUrl = options.statUrl = "127.0.0.1:" + std::to_string(server.Port());
-    Launch(options);
-    auto* demo = app->engine().FindObjectOfType<standalone::Demo>();
+    standalone::Demo* demo = LaunchTheScene(log);
     ASSERT_NE(demo, nullptr);
-    ASSERT_TRUE(RunUntilAnswered([&] { return log.Contains(sdk::QueltSDK::kInitDoneLog); }));
 
     // The desktop messaging stand-in issued its test token after its start; the login
     // uploaded it.

@@ -307,7 +307,7 @@ TEST_F(WindowGame, TheSdkTestSceneInAWindowKeepsTheGamesPace) {
     const std::string closed = "127.0.0.1:" + std::to_string(ClosedPort());
     const std::string out = testing_support::RunCommand(
         "env -u TT_ASSET_DIR XDG_DATA_HOME=" + data.path().string() + " " + kProgram +
-        " --scene SdkTestScene --frames 90 --server " + closed + " --stat " + closed + " 2>&1");
+        " --verbose --scene SdkTestScene --frames 90 --server " + closed + " --stat " + closed + " 2>&1");
     unsetenv("SDL_VIDEODRIVER");
     const auto ran = out.find("ran 90 frames in ");
     ASSERT_NE(ran, std::string::npos) << Tail(out);

@@ -8,6 +8,7 @@
 #include "platform/core/Log.h"
 #include "platform/services/Crypto.h"
 #include "sdk/config/NetConfigMgr.h"
+#include "tests/support/PrintLogOn.h"
 
 namespace {
 
@@ -40,6 +41,7 @@ TEST(ModuleMember, IntReadsOnlyWholeNumbersInRange) {
         {"fraction as text", "3.7", 0, true},
         {"text beyond int", "99999999999", 0, true},
     };
+    testing_support::PrintLogOn printLog;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         LoadGameCommon({{"member", c.value}});

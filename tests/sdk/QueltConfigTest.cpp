@@ -58,12 +58,12 @@ TEST_F(QueltConfigTest, TextFormOfADefaultAssetMasksSecrets) {
 }
 
 // The packaged asset is what a player's build carries: debug off, so every address is
-// spoken over https.
+// spoken over https, and the release log gate (printLog off: only errors pass).
 TEST_F(QueltConfigTest, PackedAssetIsAReleaseConfigurationWithALongEnoughKeyAndLoopbackAddresses) {
     auto config = QueltConfig::Instance();
     EXPECT_GT(config->appKey.size(), 7u);
     EXPECT_FALSE(config->debug);
-    EXPECT_TRUE(config->printLog);
+    EXPECT_FALSE(config->printLog);
     EXPECT_EQ(QueltConfig::ServerUrl().rfind("https://127.0.0.1:", 0), 0u);
     EXPECT_EQ(QueltConfig::StatUrl().rfind("https://127.0.0.1:", 0), 0u);
     EXPECT_FALSE(QueltConfig::IsPlainHttpToRemote(QueltConfig::ServerUrl()));

@@ -9,6 +9,7 @@
 #include "platform/services/Crypto.h"
 #include "sdk/crypto/StringCategory.h"
 #include "sdk/crypto/Utils.h"
+#include "tests/support/PrintLogOn.h"
 
 using sdk::StringCategory;
 using sdk::Utils;
@@ -19,6 +20,7 @@ TEST(StringCategory, DecompressUnpacksBase64GzipAndReportsBadInput) {
     EXPECT_EQ(StringCategory::Decompress(packed, true), json);
     EXPECT_THROW(StringCategory::Decompress("not base64!", true), std::runtime_error);
     EXPECT_THROW(StringCategory::Decompress(platform::Crypto::Base64Encode("plain bytes"), true), std::runtime_error);
+    testing_support::PrintLogOn printLog;
     platform::LogCapture capture;
     EXPECT_FALSE(StringCategory::TryDecompress("%%%"));
     EXPECT_TRUE(capture.Contains(platform::LogLevel::Error, "not Base64"));
