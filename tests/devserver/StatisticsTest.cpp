@@ -26,6 +26,9 @@ class Statistics : public BackendFixture {
 protected:
     void SetUp() override {
         BackendFixture::SetUp();
+        // An earlier test of another fixture may have left a queue behind, with its own
+        // back-end and schedule.
+        sdk::BigDataManager::Dispose();
         sdk::Events::ResetForTests();
         sdk::QueltAppsflyerAdapter::ForgetCachedConversionInfo();
         sdk::QueltFirebaseAdapter::ResetForTests();
