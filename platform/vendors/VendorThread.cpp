@@ -75,12 +75,15 @@ VendorThread::~VendorThread() {
 
 void VendorThread::Post(std::function<void()> task) {
     if (!task) return;
+    // Once the task is queued it may run, and end this thread object, before the wake-up
+    // below: the state it shares with the thread outlives the object.
+    const std::shared_ptr<State> state = state_;
     {
-        std::lock_guard lock(state_->mutex);
-        if (state_->stopping) return;
-        state_->tasks.push_back(std::move(task));
+        std::lock_guard lock(state->mutex);
+        if (state->stopping) return;
+        state->tasks.push_back(std::move(task));
     }
-    state_->wake.notify_one();
+    state->wake.notify_one();
 }
 
 void VendorThread::Drain() {

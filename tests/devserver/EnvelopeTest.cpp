@@ -260,7 +260,8 @@ TEST_F(Envelope, ATokenWithControlCharactersIsAFailedLoginAndInjectsNoHeader) {
         fyr->RemoveNotification("daily", [&](bool ok, const std::string&) { removed = ok; });
         ASSERT_TRUE(Pump([&] { return removed; }));
         for (const auto& request : server->Received())
-            for (const auto& header : request["headers"]) EXPECT_NE(header[0], "X-Injected") << request["path"];
+            for (const auto& header : request["headers"])
+                EXPECT_NE(header[0].get<std::string>(), "X-Injected") << request["path"];
     }
 }
 
