@@ -6,6 +6,31 @@
 
 namespace platform::ui {
 
+MeshPiece MeshPiece::TextOf(const render::TextRequest& request, render::Rect at, Color color) {
+    MeshPiece piece;
+    piece.text = request.text;
+    piece.size = request.size;
+    piece.bold = request.bold;
+    piece.wrap = request.wrap;
+    piece.hAlign = request.hAlign;
+    piece.vAlign = request.vAlign;
+    piece.at = at;
+    piece.color = color;
+    return piece;
+}
+
+render::TextRequest MeshPiece::Request() const {
+    render::TextRequest request;
+    request.text = text;
+    request.box = at;
+    request.size = size;
+    request.hAlign = hAlign;
+    request.vAlign = vAlign;
+    request.bold = bold;
+    request.wrap = wrap;
+    return request;
+}
+
 std::vector<IMeshModifier*> MeshModifiersOf(const GameObject& object) {
     std::vector<IMeshModifier*> modifiers;
     for (const auto& c : object.components())
@@ -47,14 +72,7 @@ void GraphicMesh::Build(render::Renderer& renderer, const Key& key,
             continue;
         }
         render::Fonts& fonts = renderer.GetFonts();
-        render::TextRequest request;
-        request.text = p.text;
-        request.box = p.at;
-        request.size = p.size;
-        request.hAlign = p.hAlign;
-        request.vAlign = p.vAlign;
-        request.bold = p.bold;
-        request.wrap = p.wrap;
+        const render::TextRequest request = p.Request();
         const render::TextLayout layout = fonts.Layout(p.text, p.size, p.bold, p.wrap ? p.at.w : 0);
         const std::vector<render::Vec2> origins = renderer.LineOrigins(request, layout);
         for (std::size_t i = 0; i < layout.lines.size() && i < origins.size(); ++i) {

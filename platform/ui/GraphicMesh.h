@@ -44,6 +44,11 @@ struct MeshPiece {
     render::Rect source;  // the part of the picture, its pixels from the top-left; empty: all
     Color color = Color::white();  // before the painter's group opacity
     bool operator==(const MeshPiece&) const = default;
+
+    // A text as the renderer would be asked for it, landing at `at` in colour `color`.
+    static MeshPiece TextOf(const render::TextRequest& request, render::Rect at, Color color);
+    // The request that lays a text piece out where it lands.
+    render::TextRequest Request() const;
 };
 
 class GraphicMesh {

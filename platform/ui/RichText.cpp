@@ -283,14 +283,9 @@ void RichText::Draw(UiPainter& painter) const {
             if (modifiers.empty()) {
                 painter.Text(r);
             } else {
-                MeshPiece piece;
-                piece.text = r.text;
-                piece.size = r.size;
-                piece.bold = r.bold;
-                piece.at = {r.box.x - q.dest.x, r.box.y - q.dest.y, r.box.w, r.box.h};
-                piece.color = {c.r * base.r, c.g * base.g, c.b * base.b, c.a * base.a};
                 painter.renderer().NotifyText(r);
-                meshPieces.push_back(std::move(piece));
+                meshPieces.push_back(MeshPiece::TextOf(r, {r.box.x - q.dest.x, r.box.y - q.dest.y, r.box.w, r.box.h},
+                                                       {c.r * base.r, c.g * base.g, c.b * base.b, c.a * base.a}));
             }
             i = j;
         }

@@ -20,17 +20,9 @@ void Text::Draw(UiPainter& painter) const {
     r.wrap = wrap_;
     if (r.color.a == 0) return;
     if (auto modifiers = MeshModifiersOf(gameObject()); !modifiers.empty()) {
-        MeshPiece piece;
-        piece.text = r.text;
-        piece.size = r.size;
-        piece.bold = r.bold;
-        piece.wrap = r.wrap;
-        piece.hAlign = r.hAlign;
-        piece.vAlign = r.vAlign;
-        piece.at = {0, 0, q.dest.w, q.dest.h};
-        piece.color = drawColor();
         painter.renderer().NotifyText(r);
-        mesh_.Draw(painter, rectTransform(), {piece}, modifiers, verticesVersion());
+        mesh_.Draw(painter, rectTransform(), {MeshPiece::TextOf(r, {0, 0, q.dest.w, q.dest.h}, drawColor())}, modifiers,
+                   verticesVersion());
         return;
     }
     painter.Text(r);
